@@ -1,0 +1,27 @@
+#include "ErrorBox.h"
+#include "platform/Prompts.h"
+#include <cstring>
+
+ErrorState& Err() {
+    static ErrorState pending;
+    return pending;
+}
+
+void raiseSystemError(int errorNumber, const QString& source) {
+    raiseError(errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), source);
+}
+
+void raiseError(int code, const QString& description, const QString& source) {
+    Err() = {code, description, source};
+}
+
+void ShowErrorMessage(const QString& extra) {
+    const ErrorState& failure = Err();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString text = QStringLiteral("Vyskytla se chyba:") + crlf + QStringLiteral("Kód: ") +
+                         QString::number(failure.code) + crlf + QStringLiteral("Popis: ") +
+                         failure.description + crlf + QStringLiteral("Zdroj: ") + failure.source +
+                         crlf + crlf + QStringLiteral("Akce byla přerušena.") + crlf + extra;
+    prompts::msgBox(text, QStringLiteral("Chyba"), prompts::Buttons::Ok, prompts::Icon::Stop);
+    Err() = {};
+}

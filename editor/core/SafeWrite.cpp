@@ -1,0 +1,20 @@
+#include "SafeWrite.h"
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+int writeFileSafely(const QString& path, const QByteArray& bytes) {
+    const bool existed = QFileInfo::exists(path);
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return errno ? errno : EACCES;
+    if (!existed) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
+        const int error = errno ? errno : EIO;
+        file.cancelWriting();
+        return error;
+    }
+    errno = 0;
+    if (!file.commit()) return errno ? errno : EIO;
+    return 0;
+}

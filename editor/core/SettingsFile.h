@@ -1,0 +1,10 @@
+#pragma once
+// The settings file AppDir + "qovrix.ini": read once at start, written whole by SaveSettings.
+#include <QString>
+
+QString SettingsFilePath();
+// Fills Settings from the file; a cut-short file leaves the fields it lacks cleared.
+void ReadSettingsFile();
+// Takes the main window's live state (once start-up applied the settings to it), stamps the
+// record, hashes a password kept in clear and writes the file; a failure shows the error box.
+void SaveSettings();

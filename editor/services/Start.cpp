@@ -1,0 +1,210 @@
+#include "Start.h"
+#include "Visual.h"
+#include "editor/core/Globals.h"
+#include "editor/core/MainForm.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+const char* const kAdLines[] = {"* Praktická náhrada notepadu s mnoha ",
+                                "praktickými funkcemi navíc:",
+                                "* Úprava HTML dokumentů - vkládá všechny ",
+                                "základní tagy - obrázky, hyperlinky, formátování ",
+                                "textu, seznamy, tabulky, framesy, zpětný formát ",
+                                "do txt...",
+                                "* Kódování textů - pomocí numerického klíče ",
+                                "nebo jednoduché - bez klíče, různé znakové ",
+                                "systémy, frekvencní analýza textu...",
+                                "* Nastavení font, toolbar, customizace jména a ",
+                                "e-mailu, autosnap...",
+                                "* Další funkce: vyhledávání a záměna textu, ",
+                                "vkládání speciálních znaků, práce s vybraným ",
+                                "textem (převracení, odstranení znamének atd.) ",
+                                "Dialogy ulož/otevři nezávislé na systému...",
+                                "* morseovka, interní web browser a mnoho ",
+                                "dalšího!"};
+
+// Where the pointer over the picture strip selects an item of the advert text.
+struct AdItem {
+    double from, to;
+    int start, length;
+};
+constexpr AdItem kAdItems[] = {{0, 480, 2, 64},       {481, 1110, 70, 151},
+                               {1111, 1680, 225, 125}, {1681, 2400, 354, 67},
+                               {2401, 2895, 425, 182}, {2896, 3465, 611, 49}};
+
+QString advertText() {
+    QString text;
+    for (const char* line : kAdLines) text += QString::fromUtf8(line) + "\r\n";
+    return text;
+}
+
+// The six pictures of the strip, from the icon theme, drawn when the theme lacks one.
+QPixmap adStrip() {
+    const char* const icons[] = {"accessories-text-editor", "applications-internet",
+                                 "dialog-password",         "applications-engineering",
+                                 "airplane-mode",           "face-smile"};
+    const int width = twips::toPixels(480), height = twips::toPixels(3465);
+    QPixmap strip(width, height);
+    strip.fill(Qt::black);
+    QPainter painter(&strip);
+    const int cell = height / 6;
+    for (int i = 0; i < 6; ++i) {
+        const QRect place(0, i * cell + (cell - width) / 2, width, width);
+        const QIcon icon = QIcon::fromTheme(icons[i]);
+        if (!icon.isNull()) {
+            icon.paint(&painter, place);
+            continue;
+        }
+        painter.setPen(Qt::green);
+        painter.drawEllipse(place.adjusted(4, 4, -4, -4));
+        painter.drawText(place, Qt::AlignCenter, QString::number(i + 1));
+    }
+    return strip;
+}
+
+void colour(QWidget* control, const QColor& ink, const QColor& background = Qt::black) {
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::WindowText, ink);
+    colours.setColor(QPalette::Text, ink);
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::Base, background);
+    control->setPalette(colours);
+    control->setAutoFillBackground(true);
+}
+} // namespace
+
+Start::Start() {
+    setCaption("Start Qovrix Zul");
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    colour(this, Qt::white);
+    setFixedSize(twips::toPixels(4695), twips::toPixels(5775));
+    centreOnFirstShow = true;
+    buildSplash();
+    buildMenuFrame();
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    setTabOrder(Command3, Command2);
+    setTabOrder(Command2, Command1);
+    setTabOrder(Command1, Check1);
+    setTabOrder(Check1, AdText);
+}
+
+void Start::buildSplash() {
+    const QFont welcome("MS Sans Serif", 17, QFont::Bold);
+    Label8[0] = new Label({}, this);
+    Label8[1] = new Label({}, this);
+    Label1 = new Label({}, this);
+    placeTwips(Label8[0], 240, 120, 4455, 855);
+    placeTwips(Label8[1], 120, 120, 4365, 900);
+    placeTwips(Label1, 120, 120, 4455, 855);
+    for (Label* label : {Label8[0], Label8[1], Label1}) {
+        label->setFont(welcome);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, label == Label1 ? Qt::white : QColor(128, 128, 128));
+        label->setPalette(ink);
+    }
+    AdImage = new QLabel(this);
+    AdImage->setPixmap(adStrip());
+    AdImage->setMouseTracking(true);
+    placeTwips(AdImage, 120, 1080, 480, 3465);
+    AdText = new RichTextBox(this);
+    AdText->setText(advertText());
+    AdText->setReadOnly(true);
+    AdText->setBackColor(0x000000);
+    AdText->setSelLength(AdText->TextLength());
+    AdText->setSelColor(0x00FF00);
+    AdText->setSelLength(0);
+    placeTwips(AdText, 720, 1080, 3855, 3615);
+    Label7 = new Label("A  navíc  :  je  to  FREEWARE  !", this);
+    Label7->setFont(QFont("MS Sans Serif", 12));
+    colour(Label7, Qt::red);
+    placeTwips(Label7, 120, 4800, 4455, 420);
+    Action = new Label({}, this);
+    colour(Action, Qt::white);
+    Action->setWordWrap(true);
+    placeTwips(Action, 0, 5160, 4695, 615);
+}
+
+void Start::buildMenuFrame() {
+    MenuFrame = new QFrame(this);
+    colour(MenuFrame, Qt::white);
+    placeTwips(MenuFrame, 0, 5160, 4695, 615);
+    Command1 = new CommandButton("Začni !", MenuFrame);
+    placeTwips(Command1, 120, 0, 1455, 255);
+    Command2 = new CommandButton("Otevřít soubor", MenuFrame);
+    placeTwips(Command2, 1680, 0, 1335, 255);
+    Command3 = new CommandButton("Freeware ...", MenuFrame);
+    placeTwips(Command3, 3120, 0, 1455, 255);
+    Check1 = new CheckBox("Hned po startu zavři", MenuFrame);
+    Check1->setToolTip("Nikdy více!");
+    colour(Check1, Qt::green);
+    placeTwips(Check1, 2880, 360, 1785, 255);
+    Label9 = new Label({}, MenuFrame);
+    Label9->setToolTip("Uprav info");
+    colour(Label9, Qt::green);
+    placeTwips(Label9, 0, 360, 2850, 255);
+    MenuFrame->hide();
+    setDefaultButton(Command1);
+    setCancelButton(Command1);
+    connect(Command1, &QPushButton::clicked, this, &Start::Command1_Click);
+    connect(Check1, &CheckBox::Click, this, &Start::Check1_Click);
+    connect(Label9, &Label::Click, this, &Start::Label9_Click);
+}
+
+void Start::showAction(const QString& text) {
+    Action->setCaption(text);
+    if (isVisible()) repaint();
+}
+
+void Start::setWelcome(const QString& caption) {
+    Label1->setCaption(caption);
+    Label8[0]->setCaption(Label1->Caption());
+    Label8[1]->setCaption(Label1->Caption());
+    if (isVisible()) repaint();
+}
+
+void Start::Command1_Click() {
+    Hide();
+    windows::get<MainForm>().Show();
+}
+
+void Start::Check1_Click() {
+    if (Check1->Value() == 1) Settings.ShowStartScreen = false;
+    else if (Check1->Value() == 0) Settings.ShowStartScreen = true;
+}
+
+void Start::Label9_Click() {
+    Visual& settings = windows::get<Visual>();
+    settings.TabStrip1->setCurrentIndex(2);
+    settings.ShowModal();
+}
+
+void Start::AdImage_MouseMove(double y) {
+    for (const AdItem& item : kAdItems) {
+        if (y < item.from || y > item.to) continue;
+        AdText->setSelStart(item.start);
+        AdText->setSelLength(item.length);
+        return;
+    }
+}
+
+void Start::Form_Unload() { windows::get<MainForm>().Show(); }
+
+bool Start::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == AdImage && event->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        AdImage_MouseMove(mouse->position().y() * twips::kPerPixel);
+    }
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+        Command1_Click();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}

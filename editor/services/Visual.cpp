@@ -1,0 +1,151 @@
+#include "Visual.h"
+#include "Start.h"
+#include "editor/core/Globals.h"
+#include "platform/Prompts.h"
+#include "platform/Windows.h"
+#include <QVBoxLayout>
+
+namespace {
+const char* const kPreviewText = "aábcčdďeéěfghchiíjklmnoóprřsštťuúůvwxyýzž\n"
+                                 "AÁBCČDĎEÉĚFGHCHIÍJKLMNOÓPQRŘSŠTŤUÚVWXYÝZŽ\n";
+
+QWidget* addPage(QStackedWidget* pages) {
+    auto* page = new QWidget(pages);
+    pages->addWidget(page);
+    return page;
+}
+
+TextBox* addTextBox(QWidget* page, const QString& tip, int top) {
+    auto* box = new TextBox(page);
+    box->setToolTip(tip);
+    placeTwips(box, 1800, top, 3000, 315);
+    return box;
+}
+
+void addLabel(QWidget* page, const QString& caption, int left, int top, int width) {
+    placeTwips(new Label(caption, page), left, top, width, 285);
+}
+} // namespace
+
+PreviewBox::PreviewBox(QWidget* parent) : QPlainTextEdit(kPreviewText, parent) {
+    setReadOnly(true);
+    setToolTip("Náhled písma a barev");
+    setFont(QFont("Courier New", 8));
+    repaintColours();
+}
+
+void PreviewBox::setForeColor(Rgb colour) {
+    fore_ = colour;
+    repaintColours();
+}
+
+void PreviewBox::setBackColor(Rgb colour) {
+    back_ = colour;
+    repaintColours();
+}
+
+void PreviewBox::repaintColours() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, toQColor(fore_));
+    colours.setColor(QPalette::Base, toQColor(back_));
+    setPalette(colours);
+}
+
+Visual::Visual() {
+    setCaption("Qovrix Zul - Nastavení");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(this);
+    TabStrip1 = new QTabBar(this);
+    pages = new QStackedWidget(this);
+    layout->addWidget(TabStrip1);
+    layout->addWidget(pages);
+    Frame2 = addPage(pages);
+    Frame1 = addPage(pages);
+    Frame3 = addPage(pages);
+    Frame4 = addPage(pages);
+    Frame1->setToolTip("Další možnosti");
+    const struct {
+        const char* caption;
+        const char* tip;
+    } tabs[] = {{"Text", "Barvy a fonty hlavního textu"},
+                {"Zobrazení", "nastavení Autosnapu, zobrazování/schvávání toolbaru ..."},
+                {"Uživatel", "Vaše jméno, e-mail, heslo programu ..."},
+                {"Okno", "Pozice hlavního okna."}};
+    for (const auto& tab : tabs) TabStrip1->setTabToolTip(TabStrip1->addTab(tab.caption), tab.tip);
+    connect(TabStrip1, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+    buildTextPage();
+    buildUserPage();
+    buildWindowPage();
+    setFixedSize(420, 330);
+    centreOnFirstShow = true;
+}
+
+void Visual::buildTextPage() {
+    Label1 = new PreviewBox(Frame2);
+    placeTwips(Label1, 120, 120, 5800, 1000);
+    Command2 = new CommandButton("&Zavři", Frame2);
+    Command2->setToolTip("Alt+F4");
+    placeTwips(Command2, 4800, 3600, 1215, 375);
+    connect(Command2, &QPushButton::clicked, this, &Form::Unload);
+}
+
+void Visual::buildUserPage() {
+    addLabel(Frame3, "Konfigurace ", 120, 120, 2000);
+    addLabel(Frame3, "1. spuštění programu", 2200, 120, 3000);
+    addLabel(Frame3, "Vaše jméno :", 120, 600, 1600);
+    Text1 = addTextBox(Frame3, "Jméno, nebo nick", 600);
+    addLabel(Frame3, "Váš E-ma@il :", 120, 1080, 1600);
+    Text2 = addTextBox(Frame3, "Mail kontakt", 1080);
+    Check1 = new CheckBox("Heslo ( nep. )", Frame3);
+    Check1->setToolTip("Heslo používané při zamykání programu");
+    placeTwips(Check1, 120, 1560, 1600, 315);
+    Text3 = addTextBox(Frame3, "Heslo", 1560);
+    Text4 = addTextBox(Frame3, "Ověření", 2040);
+    for (TextBox* box : {Text3, Text4}) {
+        box->setPasswordChar(true);
+        box->setMaxLength(8);
+        box->setEnabled(false);
+    }
+    addLabel(Frame3, "A to je vše ...", 120, 2640, 2000);
+    Command16 = new CommandButton("&Ok", Frame3);
+    Command16->setToolTip("Ok, vyplněno");
+    placeTwips(Command16, 3600, 2640, 1215, 375);
+    connect(Check1, &CheckBox::Click, this, &Visual::Check1_Click);
+    connect(Command16, &QPushButton::clicked, this, &Visual::Command16_Click);
+}
+
+void Visual::buildWindowPage() {
+    Command19 = new CommandButton("&Zavři", Frame4);
+    Command19->setToolTip("Alt+F4");
+    placeTwips(Command19, 4800, 3600, 1215, 375);
+    connect(Command19, &QPushButton::clicked, this, &Form::Unload);
+    setCancelButton(Command19);
+}
+
+void Visual::Form_Load() {
+    Text1->setText(Settings.UserName);
+    Text2->setText(Settings.UserEmail);
+}
+
+void Visual::Check1_Click() {
+    const bool on = Check1->Value() == 1;
+    Text3->setEnabled(on);
+    Text4->setEnabled(on);
+}
+
+void Visual::Command16_Click() {
+    auto refuse = [](const QString& text) {
+        prompts::msgBox(text, "Config", prompts::Buttons::Ok, prompts::Icon::Information);
+    };
+    if (Text1->Text().isEmpty()) return refuse("Vyplňte prosím své jméno.");
+    if (Text2->Text().isEmpty()) return refuse("Vyplňte prosím E-m@il.");
+    if (Check1->Value() == 1 && Text3->Text() != Text4->Text())
+        return refuse("Zkontrolujete zprávnot zadaného hesla.");
+    Settings.UserName = Text1->Text();
+    Settings.UserEmail = Text2->Text();
+    Settings.LockPassword = hashPassword(Text3->Text());
+    if (windows::isLoaded<Start>())
+        windows::get<Start>().Label9->setCaption("Licencováno : " + Settings.UserName);
+    Unload();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The settings window "Qovrix Zul - Nastavení": four pages behind a tab strip.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/RichTextBox.h"
+#include <QStackedWidget>
+#include <QTabBar>
+
+// The text page's preview box: its colours and font carry the format being composed.
+class PreviewBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PreviewBox(QWidget* parent = nullptr);
+    Rgb ForeColor() const { return fore_; }
+    void setForeColor(Rgb colour);
+    Rgb BackColor() const { return back_; }
+    void setBackColor(Rgb colour);
+
+private:
+    void repaintColours();
+    Rgb fore_ = 0;
+    Rgb back_ = 0xFFFFFF;
+};
+
+class Visual : public Form {
+    Q_OBJECT
+public:
+    Visual();
+
+    QTabBar* TabStrip1;
+    QStackedWidget* pages;
+    QWidget* Frame1; // view
+    QWidget* Frame2; // text
+    QWidget* Frame3; // user
+    QWidget* Frame4; // window placement
+
+    PreviewBox* Label1;
+    CommandButton* Command2;
+
+    TextBox* Text1;
+    TextBox* Text2;
+    CheckBox* Check1;
+    TextBox* Text3;
+    TextBox* Text4;
+    CommandButton* Command16;
+
+    CommandButton* Command19;
+
+    void Command16_Click();
+    void Check1_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void buildTextPage();
+    void buildUserPage();
+    void buildWindowPage();
+};

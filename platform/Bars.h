@@ -1,0 +1,63 @@
+#pragma once
+// The main window's bars: a tab strip with 1-based tabs along its right edge, a status bar of
+// numbered panels and a toolbar; each reports a mouse button for the window-options popup.
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <vector>
+
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(int tabs, QWidget* parent = nullptr);
+    int TabCount() const { return bar_->count(); }
+    int SelectedIndex() const { return bar_->currentIndex() + 1; }
+    void setSelectedIndex(int index) { bar_->setCurrentIndex(index - 1); }
+    QString Caption(int index) const { return bar_->tabText(index - 1); }
+    void setCaption(int index, const QString& caption) { bar_->setTabText(index - 1, caption); }
+    QString ToolTipText(int index) const { return bar_->tabToolTip(index - 1); }
+    void setToolTipText(int index, const QString& tip) { bar_->setTabToolTip(index - 1, tip); }
+    QTabBar* bar() const { return bar_; }
+Q_SIGNALS:
+    void BeforeClick(int oldIndex); // the old tab is still selected
+    void Click(int newIndex);
+    void MouseDown(Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    StatusBar(const QStringList& designTexts, QWidget* parent = nullptr);
+    // Panels are numbered from 1.
+    QLabel* Panel(int index) const { return panels_.at(index - 1); }
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+Q_SIGNALS:
+    void MouseDown(Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<QLabel*> panels_;
+};
+
+class Toolbar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit Toolbar(QWidget* parent = nullptr);
+Q_SIGNALS:
+    void MouseUp(Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

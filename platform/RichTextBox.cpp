@@ -1,0 +1,577 @@
+#include "RichTextBox.h"
+#include "Clipboard.h"
+#include "Cp1250.h"
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using Sci = QsciScintillaBase;
+
+QColor toQColor(Rgb colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+Rgb fromQColor(const QColor& colour) {
+    return Rgb(colour.red()) | Rgb(colour.green()) << 8 | Rgb(colour.blue()) << 16;
+}
+
+namespace {
+
+// The character format of a range; a box starts in the designed font of the document view.
+struct Format {
+    Rgb colour = 0x000000;
+    QString font = QStringLiteral("Courier New");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const Format&) const = default;
+};
+
+constexpr int kStyles = 256;
+constexpr int kUtf32 = Sci::SC_LINECHARACTERINDEX_UTF32;
+// Inserting more than this with word wrap on would wrap every line at once; with wrap off
+// during the insert, wrapping follows lazily as lines are shown.
+constexpr qsizetype kBigInsert = 64 * 1024;
+
+bool isLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+bool isReserved(int style) {
+    return style >= Sci::STYLE_DEFAULT && style <= Sci::STYLE_LASTPREDEFINED;
+}
+
+// The keys of a plain rich edit box; Scintilla's other bindings (line cut, duplicate, case,
+// zoom...) are dropped so that they do not take the window's own shortcuts.
+bool isPlainEditCommand(QsciCommand::Command command) {
+    using C = QsciCommand;
+    switch (command) {
+    case C::LineDown: case C::LineDownExtend: case C::LineUp: case C::LineUpExtend:
+    case C::LineScrollDown: case C::LineScrollUp:
+    case C::CharLeft: case C::CharLeftExtend: case C::CharRight: case C::CharRightExtend:
+    case C::WordLeft: case C::WordLeftExtend: case C::WordRight: case C::WordRightExtend:
+    case C::Home: case C::HomeExtend: case C::HomeDisplay: case C::HomeDisplayExtend:
+    case C::HomeWrap: case C::HomeWrapExtend: case C::VCHome: case C::VCHomeExtend:
+    case C::VCHomeWrap: case C::VCHomeWrapExtend:
+    case C::LineEnd: case C::LineEndExtend: case C::LineEndDisplay:
+    case C::LineEndDisplayExtend: case C::LineEndWrap: case C::LineEndWrapExtend:
+    case C::DocumentStart: case C::DocumentStartExtend: case C::DocumentEnd:
+    case C::DocumentEndExtend:
+    case C::PageUp: case C::PageUpExtend: case C::PageDown: case C::PageDownExtend:
+    case C::Delete: case C::DeleteBack: case C::DeleteWordLeft: case C::DeleteWordRight:
+    case C::SelectAll: case C::SelectionCut: case C::SelectionCopy: case C::Paste:
+    case C::EditToggleOvertype: case C::Newline: case C::Tab: case C::Undo: case C::Redo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct RichTextBox::Impl {
+    explicit Impl(RichTextBox& owner) : box(owner) {}
+
+    RichTextBox& box;
+    QMetaObject::Connection modifiedConnection;
+    std::array<std::optional<Format>, kStyles> styles; // style number -> its format
+    std::optional<Format> pending; // the format text typed at pendingAt gets (SelBold etc. on
+    long pendingAt = -1;           // an empty selection), kept while the caret stays there
+    Format emptyFormat;            // the format of the last text deleted from an empty box
+    Rgb back = 0xFFFFFF;
+    int depth = 0;              // open change scopes
+    bool changed = false;       // the text changed in the innermost scope
+    bool changeQueued = false;  // a Change waits for the event loop
+    struct Insertion {
+        long pos;
+        long count;
+        Format format;
+    };
+    std::optional<Insertion> insertion; // the last insertion, still to be formatted
+
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
+        return box.SendScintilla(message, wParam, lParam);
+    }
+
+    // Runs an operation as one change of the text: Change is raised once when it returns,
+    // if the text changed (or always, as assigning Text does).
+    template <class Operation> void changing(Operation operation, bool always = false) {
+        const bool outer = std::exchange(changed, false);
+        ++depth;
+        operation();
+        --depth;
+        formatInsertion();
+        if (std::exchange(changed, outer) || always) Q_EMIT box.Change();
+    }
+
+    // An edit made by code, allowed in a read-only box too (read-only stops the user only).
+    template <class Operation> void editByCode(Operation operation, bool always = false) {
+        changing(
+            [&] {
+                const bool readOnly = send(Sci::SCI_GETREADONLY) != 0;
+                if (readOnly) send(Sci::SCI_SETREADONLY, 0);
+                operation();
+                if (readOnly) send(Sci::SCI_SETREADONLY, 1);
+            },
+            always);
+    }
+
+    // --- positions: characters outside, UTF-8 bytes inside -----------------------------
+    long length() const { return send(Sci::SCI_GETLENGTH); }
+    int charCount() const {
+        return int(send(Sci::SCI_INDEXPOSITIONFROMLINE, send(Sci::SCI_GETLINECOUNT), kUtf32));
+    }
+    const char* bytesAt(long from, long count) const {
+        return reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, from, count));
+    }
+    long lineStart(long line) const { return send(Sci::SCI_POSITIONFROMLINE, line); }
+    long selectionStart() const { return send(Sci::SCI_GETSELECTIONSTART); }
+    long selectionEnd() const { return send(Sci::SCI_GETSELECTIONEND); }
+
+    // The line character index finds the line; only that line is scanned.
+    long byteOf(int position) const {
+        const int ch = std::clamp(position, 0, charCount());
+        const long line = send(Sci::SCI_LINEFROMINDEXPOSITION, ch, kUtf32);
+        const long start = lineStart(line);
+        const long count = lineStart(line + 1) - start;
+        long skip = ch - send(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf32);
+        const char* bytes = bytesAt(start, count);
+        long i = 0;
+        for (; i < count; ++i)
+            if (isLeadByte(bytes[i]) && skip-- == 0) break;
+        return start + i;
+    }
+
+    int charOf(long pos) const {
+        const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
+        const long start = lineStart(line);
+        const char* bytes = bytesAt(start, pos - start);
+        long ch = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf32);
+        for (long i = 0; i < pos - start; ++i) ch += isLeadByte(bytes[i]);
+        return int(ch);
+    }
+
+    QString textOf(long from, long to) const {
+        return QString::fromUtf8(bytesAt(from, to - from), to - from);
+    }
+
+    void select(long anchor, long caret) {
+        pending.reset();
+        send(Sci::SCI_SETSEL, anchor, caret);
+    }
+
+    // --- formats -------------------------------------------------------------------------
+    Format formatOfStyle(int style) const { return styles[style].value_or(Format{}); }
+    int styleAt(long pos) const { return int(send(Sci::SCI_GETSTYLEAT, pos) & 0xFF); }
+    Format formatAt(long pos) const { return formatOfStyle(styleAt(pos)); }
+
+    // The format of text inserted at pos: the pending one, else that of the character
+    // before, else of the one after.
+    Format formatAround(long pos) const {
+        if (pending && pendingAt == pos) return *pending;
+        if (pos > 0) return formatAt(pos - 1);
+        if (length() > 0) return formatAt(0);
+        return emptyFormat;
+    }
+
+    void pend(long pos, const Format& format) {
+        pending = format;
+        pendingAt = pos;
+    }
+
+    void dropStalePending() {
+        if (pending && (selectionStart() != pendingAt || selectionEnd() != pendingAt))
+            pending.reset();
+    }
+
+    void defineStyle(int style, const Format& format) {
+        styles[style] = format;
+        applyStyle(style, format);
+    }
+
+    void applyStyle(int style, const Format& format) {
+        const auto number = static_cast<unsigned long>(style);
+        box.SendScintilla(Sci::SCI_STYLESETFORE, number, toQColor(format.colour));
+        box.SendScintilla(Sci::SCI_STYLESETBACK, number, toQColor(back));
+        box.SendScintilla(Sci::SCI_STYLESETFONT, number, format.font.toUtf8().constData());
+        send(Sci::SCI_STYLESETSIZEFRACTIONAL, number,
+             std::lround(format.size * double(Sci::SC_FONT_SIZE_MULTIPLIER)));
+        send(Sci::SCI_STYLESETBOLD, number, format.bold);
+        send(Sci::SCI_STYLESETITALIC, number, format.italic);
+    }
+
+    std::vector<char> styledText(long from, long to) const {
+        std::vector<char> cells(2 * static_cast<size_t>(to - from) + 2);
+        box.SendScintilla(Sci::SCI_GETSTYLEDTEXT, from, to, cells.data());
+        return cells;
+    }
+
+    std::bitset<kStyles> stylesIn(long from, long to) const {
+        const std::vector<char> cells = styledText(from, to);
+        std::bitset<kStyles> used;
+        for (long i = 0; i < to - from; ++i) used.set(static_cast<unsigned char>(cells[2 * i + 1]));
+        return used;
+    }
+
+    std::optional<int> freeStyle() const {
+        for (int style = 1; style < kStyles; ++style)
+            if (!isReserved(style) && !styles[style]) return style;
+        return std::nullopt;
+    }
+
+    // Styles that no text uses any more are given back.
+    void recycleStyles() {
+        const std::bitset<kStyles> used = stylesIn(0, length());
+        for (int style = 1; style < kStyles; ++style)
+            if (!used[style]) styles[style].reset();
+    }
+
+    // The style of a format; nothing when every style is taken by text that uses it.
+    std::optional<int> styleFor(const Format& format) {
+        for (int style = 0; style < kStyles; ++style)
+            if (styles[style] == format) return style;
+        std::optional<int> style = freeStyle();
+        if (!style) {
+            recycleStyles();
+            style = freeStyle();
+        }
+        if (style) defineStyle(*style, format);
+        return style;
+    }
+
+    void setStyle(long from, long count, int style) {
+        send(Sci::SCI_STARTSTYLING, from, 0xFF);
+        send(Sci::SCI_SETSTYLING, count, style);
+    }
+
+    // Changes one attribute of the selection, run by run; with nothing selected, of the text
+    // typed next at the caret.
+    template <class Change> void reformatSelection(Change change) {
+        const long start = selectionStart();
+        const long end = selectionEnd();
+        if (start == end) {
+            Format format = formatAround(start);
+            change(format);
+            // An empty box has no text to carry its format: the caret's format is the box's.
+            if (length() == 0) emptyFormat = format;
+            return pend(start, format);
+        }
+        const std::vector<char> cells = styledText(start, end);
+        const auto cellStyle = [&](long pos) {
+            return int(static_cast<unsigned char>(cells[2 * (pos - start) + 1]));
+        };
+        for (long pos = start; pos < end;) {
+            const int old = cellStyle(pos);
+            long runEnd = pos + 1;
+            while (runEnd < end && cellStyle(runEnd) == old) ++runEnd;
+            Format format = formatOfStyle(old);
+            change(format);
+            if (const std::optional<int> style = styleFor(format); style && *style != old)
+                setStyle(pos, runEnd - pos, *style);
+            pos = runEnd;
+        }
+    }
+
+    template <class T> std::optional<T> selected(T Format::*attribute) const {
+        const long start = selectionStart();
+        const long end = selectionEnd();
+        if (start == end) return formatAround(start).*attribute;
+        const std::bitset<kStyles> used = stylesIn(start, end);
+        std::optional<T> value;
+        for (int style = 0; style < kStyles; ++style) {
+            if (!used[style]) continue;
+            const T each = formatOfStyle(style).*attribute;
+            if (value && *value != each) return std::nullopt;
+            value = each;
+        }
+        return value;
+    }
+
+    // --- modifications -------------------------------------------------------------------
+    // Scintilla is told of a modification just before it is made. (Being told after it, as
+    // SC_MOD_INSERTTEXT would, makes QScintilla count the characters from the start of the
+    // document for its accessibility events: milliseconds per key in a large document.)
+    void aboutToModify(long pos, int type, long count) {
+        formatInsertion();
+        if (type & Sci::SC_MOD_BEFOREINSERT) {
+            insertion = Insertion{pos, count, formatAround(pos)};
+            pending.reset();
+        } else {
+            if (pos == 0 && count == length()) emptyFormat = formatAt(0);
+            if (pending && pos < pendingAt) pending.reset();
+        }
+        noteChange();
+    }
+
+    // Inserted text arrives in style 0; once it is in place it takes the format that the
+    // insertion point had.
+    void formatInsertion() {
+        if (!insertion) return;
+        const Insertion done = *std::exchange(insertion, std::nullopt);
+        const int style = styleFor(done.format).value_or(0);
+        if (style != 0) setStyle(done.pos, done.count, style);
+    }
+
+    void noteChange() {
+        if (depth > 0) {
+            changed = true;
+            return;
+        }
+        // Only edits through the raw Scintilla interface get here, with no end of the edit
+        // to wait for: Change follows once control is back in the event loop.
+        if (std::exchange(changeQueued, true)) return;
+        QMetaObject::invokeMethod(
+            &box,
+            [this] {
+                changeQueued = false;
+                formatInsertion();
+                Q_EMIT box.Change();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Replaces [from, to) by code-page text, the caret after it.
+    void replace(long from, long to, const QByteArray& utf8) {
+        send(Sci::SCI_SETTARGETRANGE, from, to);
+        box.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
+                          utf8.constData());
+        const long caret = from + utf8.size();
+        send(Sci::SCI_SETSEL, caret, caret);
+    }
+
+    // --- displayed lines -------------------------------------------------------------------
+    // Scintilla wraps lazily; asking for a line to be visible wraps whatever is still pending,
+    // so the displayed line numbers below are exact.
+    long displayedLine(long pos) const {
+        const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
+        send(Sci::SCI_ENSUREVISIBLE, line);
+        const long first = send(Sci::SCI_VISIBLEFROMDOCLINE, line);
+        const long start = lineStart(line);
+        if (pos == start || send(Sci::SCI_WRAPCOUNT, line) < 2) return first;
+        const long height = std::max(1L, send(Sci::SCI_TEXTHEIGHT, line));
+        const long dy =
+            send(Sci::SCI_POINTYFROMPOSITION, 0, pos) - send(Sci::SCI_POINTYFROMPOSITION, 0, start);
+        return first + dy / height;
+    }
+
+    void setUp() {
+        send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+        send(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf32);
+        send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+        send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+        send(Sci::SCI_SETHSCROLLBAR, 0);
+        send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
+        for (long margin = 0; margin < send(Sci::SCI_GETMARGINS); ++margin)
+            send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
+        applyStyle(Sci::STYLE_DEFAULT, Format{});
+        send(Sci::SCI_STYLECLEARALL);
+        defineStyle(0, Format{});
+        for (QsciCommand* command : box.standardCommands()->commands()) {
+            if (isPlainEditCommand(command->command())) continue;
+            command->setKey(0);
+            command->setAlternateKey(0);
+        }
+    }
+};
+
+RichTextBox::RichTextBox(QWidget* parent) : QsciScintilla(parent), d(new Impl(*this)) {
+    d->setUp();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    d->modifiedConnection =
+        connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                [this](int pos, int type, const char*, int count, int, int, int, int, int, int) {
+                    d->aboutToModify(pos, type, count);
+                });
+}
+
+RichTextBox::~RichTextBox() {
+    disconnect(d->modifiedConnection);
+    delete d;
+}
+
+QString RichTextBox::Text() const {
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(bytes, d->length());
+}
+
+// Like assigning Text: the whole text replaced (not undoable), caret at the start, Change
+// raised even for the same text. The new text takes the format of the old text's start.
+void RichTextBox::setText(const QString& text) {
+    const QByteArray utf8 = cp1250::fit(text).toUtf8();
+    d->editByCode(
+        [&] {
+            d->pend(0, d->formatAround(0));
+            const long wrap = d->send(SCI_GETWRAPMODE);
+            const bool big = utf8.size() > kBigInsert;
+            if (big) d->send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+            d->send(SCI_SETUNDOCOLLECTION, 0);
+            d->send(SCI_CLEARALL);
+            SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+            d->send(SCI_SETUNDOCOLLECTION, 1);
+            d->send(SCI_EMPTYUNDOBUFFER);
+            if (big) d->send(SCI_SETWRAPMODE, wrap);
+            d->send(SCI_GOTOPOS, 0);
+        },
+        true);
+}
+
+int RichTextBox::TextLength() const { return d->charCount(); }
+
+int RichTextBox::SelStart() const { return d->charOf(d->selectionStart()); }
+
+void RichTextBox::setSelStart(int start) {
+    const long pos = d->byteOf(start);
+    d->select(pos, pos);
+}
+
+int RichTextBox::SelLength() const {
+    return d->charOf(d->selectionEnd()) - d->charOf(d->selectionStart());
+}
+
+void RichTextBox::setSelLength(int length) {
+    const int start = SelStart();
+    d->select(d->byteOf(start), d->byteOf(start + std::max(length, 0)));
+}
+
+QString RichTextBox::SelText() const { return d->textOf(d->selectionStart(), d->selectionEnd()); }
+
+// The new text takes the format of the first selected character, or the insertion point's.
+void RichTextBox::setSelText(const QString& text) {
+    const QByteArray utf8 = cp1250::fit(text).toUtf8();
+    d->editByCode([&] {
+        const long start = d->selectionStart();
+        const long end = d->selectionEnd();
+        d->pend(start, start < end ? d->formatAt(start) : d->formatAround(start));
+        d->replace(start, end, utf8);
+    });
+}
+
+std::optional<Rgb> RichTextBox::SelColor() const { return d->selected(&Format::colour); }
+
+void RichTextBox::setSelColor(Rgb colour) {
+    d->reformatSelection([&](Format& format) { format.colour = colour; });
+}
+
+std::optional<QString> RichTextBox::SelFontName() const { return d->selected(&Format::font); }
+
+void RichTextBox::setSelFontName(const QString& name) {
+    d->reformatSelection([&](Format& format) { format.font = name; });
+}
+
+std::optional<double> RichTextBox::SelFontSize() const { return d->selected(&Format::size); }
+
+void RichTextBox::setSelFontSize(double points) {
+    d->reformatSelection([&](Format& format) { format.size = points; });
+}
+
+std::optional<bool> RichTextBox::SelBold() const { return d->selected(&Format::bold); }
+
+void RichTextBox::setSelBold(bool bold) {
+    d->reformatSelection([&](Format& format) { format.bold = bold; });
+}
+
+std::optional<bool> RichTextBox::SelItalic() const { return d->selected(&Format::italic); }
+
+void RichTextBox::setSelItalic(bool italic) {
+    d->reformatSelection([&](Format& format) { format.italic = italic; });
+}
+
+Rgb RichTextBox::BackColor() const { return d->back; }
+
+void RichTextBox::setBackColor(Rgb colour) {
+    d->back = colour;
+    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(STYLE_DEFAULT), toQColor(colour));
+    for (int style = 0; style < kStyles; ++style)
+        if (d->styles[style])
+            SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), toQColor(colour));
+}
+
+int RichTextBox::LineFromChar(int position) const {
+    return int(d->displayedLine(d->byteOf(position)));
+}
+
+int RichTextBox::LineCount() const { return int(d->displayedLine(d->length())) + 1; }
+
+void RichTextBox::undo() {
+    d->changing([this] { QsciScintilla::undo(); });
+}
+
+void RichTextBox::redo() {
+    d->changing([this] { QsciScintilla::redo(); });
+}
+
+void RichTextBox::cut() {
+    copy();
+    if (!isReadOnly()) setSelText(QString());
+}
+
+void RichTextBox::copy() {
+    if (d->selectionStart() != d->selectionEnd()) clipboard::setText(SelText());
+}
+
+void RichTextBox::paste() {
+    if (!isReadOnly() && clipboard::hasText()) setSelText(clipboard::text());
+}
+
+void RichTextBox::clear() {
+    d->changing([this] { QsciScintilla::clear(); });
+}
+
+// Whatever an event does to the text (typing, a drop, a paste) is one change.
+bool RichTextBox::event(QEvent* event) {
+    bool handled = false;
+    d->changing([&] { handled = QsciScintilla::event(event); });
+    d->dropStalePending();
+    return handled;
+}
+
+bool RichTextBox::viewportEvent(QEvent* event) {
+    bool handled = false;
+    d->changing([&] { handled = QsciScintilla::viewportEvent(event); });
+    d->dropStalePending();
+    return handled;
+}
+
+// The clipboard keys go through the code-page clipboard, which keeps NUL and lone CR; a
+// typed character that the code page lacks becomes "?".
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) copy();
+    else if (event->matches(QKeySequence::Cut)) cut();
+    else if (event->matches(QKeySequence::Paste)) paste();
+    else if (const QString typed = cp1250::fit(event->text()); typed != event->text()) {
+        QKeyEvent fitted(event->type(), event->key(), event->modifiers(), typed,
+                         event->isAutoRepeat(), event->count());
+        QsciScintilla::keyPressEvent(&fitted);
+    } else
+        return QsciScintilla::keyPressEvent(event);
+    event->accept();
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = cp1250::fit(event->commitString());
+    if (committed == event->commitString()) return QsciScintilla::inputMethodEvent(event);
+    QInputMethodEvent fitted(event->preeditString(), event->attributes());
+    fitted.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QsciScintilla::inputMethodEvent(&fitted);
+    event->accept();
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+QByteArray RichTextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    rectangular = false;
+    return clipboard::fromOutside(source->text()).toUtf8();
+}
+
+QMimeData* RichTextBox::toMimeData(const QByteArray& text, bool) const {
+    auto* mime = new QMimeData;
+    mime->setText(clipboard::toOutside(QString::fromUtf8(text)));
+    return mime;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The document view: an edit box over QScintilla that holds code-page text exactly.
+// Text is a QString whose every QChar is the Unicode form of one Windows-1250 byte (see
+// Cp1250.h); positions and lengths count those characters, a CR LF counting two. Line ends
+// are kept as they came: CR LF, lone CR, lone LF; NUL survives.
+#include <QColor>
+#include <Qsci/qsciscintilla.h>
+#include <cstdint>
+#include <optional>
+
+// Colours are 32-bit values with red in the low byte (&H00BBGGRR).
+using Rgb = std::uint32_t;
+QColor toQColor(Rgb colour);
+Rgb fromQColor(const QColor& colour);
+
+class RichTextBox : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
+
+    QString Tag;
+
+    QString Text() const;
+    void setText(const QString& text) override;
+    int TextLength() const;
+
+    int SelStart() const;
+    void setSelStart(int start);   // moves the caret, nothing selected
+    int SelLength() const;
+    void setSelLength(int length); // from SelStart; 0 collapses to the start
+    QString SelText() const;
+    void setSelText(const QString& text); // replaces the selection, caret after it
+
+    // The selection's format (the insertion point's with nothing selected); nothing when the
+    // selection mixes values. Setting one changes only that attribute of the selection.
+    std::optional<Rgb> SelColor() const;
+    void setSelColor(Rgb colour);
+    std::optional<QString> SelFontName() const;
+    void setSelFontName(const QString& name);
+    std::optional<double> SelFontSize() const;
+    void setSelFontSize(double points);
+    std::optional<bool> SelBold() const;
+    void setSelBold(bool bold);
+    std::optional<bool> SelItalic() const;
+    void setSelItalic(bool italic);
+
+    Rgb BackColor() const;
+    void setBackColor(Rgb colour);
+
+    // The displayed (wrapped) line that holds a position, 0-based, and their count.
+    int LineFromChar(int position) const;
+    int LineCount() const;
+
+    // The edit commands, each one change of the text; the clipboard goes through Clipboard.h.
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void clear() override;
+
+Q_SIGNALS:
+    // Raised synchronously for every change of the text, by the user or by code.
+    void Change();
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+
+private:
+    struct Impl;
+    Impl* d;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// A fresh editor for one test: its own program folder in a temporary folder, scripted
+// prompts, a pinned clock, no windows and cleared globals; ending the program only records.
+#include "ScriptedPrompts.h"
+#include "editor/core/Globals.h"
+#include "editor/core/Program.h"
+#include "editor/core/SettingsFile.h"
+#include "editor/core/mdlSubMain.h"
+#include "platform/Clock.h"
+#include "platform/Cp1250.h"
+#include "platform/Windows.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+
+inline void resetEditorGlobals() {
+    Settings = SettingsRecord{};
+    AppVersion.clear();
+    AppDir.clear();
+    RunMode.clear();
+    AlwaysOnTop = false;
+    CurrentFormat = TextFormatRecord{};
+    CurrentFile.clear();
+    Docs = {};
+}
+
+class EditorSandbox {
+public:
+    EditorSandbox() {
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+        resetEditorGlobals();
+        QGuiApplication::clipboard()->clear();
+        wallclock::pin(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 7)));
+        setEndProgramHook([this] { ++endings; });
+        AppDir = ProgramFolder();
+    }
+    ~EditorSandbox() {
+        windows::unloadAllExcept(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setEndProgramHook({});
+        wallclock::pin({});
+        resetEditorGlobals();
+    }
+
+    QString path(const QString& name) const { return AppDir + name; }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QByteArray read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A settings file as a previous run of this version left it.
+    void writeSettings(const std::function<void(SettingsRecord&)>& change = {}) const {
+        SettingsRecord record;
+        record.MainWidth = 9000;
+        record.MainHeight = 6000;
+        record.TextFontName = "Courier New CE";
+        record.TextBackColor = 0xFFFFFF;
+        record.TextFontSize = 10;
+        record.ShowStartScreen = true;
+        record.SnapDistance = 240;
+        record.LastSaved = "12-20-2026 18:00:00";
+        record.LastVersion = ProgramVersion();
+        record.ShowToolbar = record.ShowStatusBar = record.ShowFileTabs = true;
+        if (change) change(record);
+        write("qovrix.ini", encodeSettings(record));
+    }
+    SettingsRecord savedSettings() const { return decodeSettings(read("qovrix.ini")); }
+
+    QTemporaryDir dir;
+    ScriptedScope prompts;
+    int endings = 0;
+};

@@ -1,0 +1,369 @@
+#include "TestMain.h"
+#include "platform/Cp1250.h"
+#include "platform/RichTextBox.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <functional>
+
+using Action = std::function<void(RichTextBox&)>;
+using Reading = std::function<QVariant(const RichTextBox&)>;
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Reading)
+
+namespace {
+
+QString bytes(const char* text, int size = -1) { return cp1250::decode(QByteArray(text, size)); }
+
+template <class T> QVariant variant(const std::optional<T>& value) {
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+void select(RichTextBox& box, int start, int length) {
+    box.setSelStart(start);
+    box.setSelLength(length);
+}
+
+void type(RichTextBox& box, const QString& text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&box, &key);
+}
+
+} // namespace
+
+class RichTextBoxTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textRoundTripsEveryByte_data() {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) all += char(b);
+        QTest::newRow("all 256 bytes") << all;
+        QTest::newRow("mixed line ends and NUL") << QByteArray("a\r\nb\rc\nd\0e\r\r\n\n\r", 16);
+        QTest::newRow("Czech") << QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void textRoundTripsEveryByte() {
+        QFETCH(QByteArray, file);
+        RichTextBox box;
+        box.setText(cp1250::decode(file));
+        QCOMPARE(cp1250::encode(box.Text()), file);
+        QCOMPARE(box.TextLength(), file.size());
+        for (int i = 0; i < file.size(); ++i) {
+            select(box, i, 1);
+            QCOMPARE(cp1250::encode(box.SelText()), file.mid(i, 1));
+            QCOMPARE(box.SelStart(), i);
+        }
+    }
+
+    void selection_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<QString>("selText");
+        const QString czech = QStringLiteral("Žluťoučký kůň");
+        QTest::newRow("plain") << "abcdef" << 2 << 3 << 2 << "cde";
+        QTest::newRow("accented") << czech << 5 << 4 << 5 << QStringLiteral("učký");
+        QTest::newRow("negative start") << "abcdef" << -5 << 2 << 0 << "ab";
+        QTest::newRow("start past end") << "abcdef" << 100 << 3 << 6 << "";
+        QTest::newRow("length past end") << "abcdef" << 4 << 100 << 4 << "ef";
+        QTest::newRow("negative length") << "abcdef" << 2 << -1 << 2 << "";
+        QTest::newRow("over CR LF") << "ab\r\ncd" << 1 << 3 << 1 << "b\r\n";
+        QTest::newRow("between CR and LF") << "ab\r\ncd" << 3 << 2 << 3 << "\nc";
+        QTest::newRow("NUL") << bytes("a\0b", 3) << 1 << 1 << 1 << bytes("\0", 1);
+    }
+    void selection() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, selStart);
+        QFETCH(QString, selText);
+        RichTextBox box;
+        box.setText(text);
+        select(box, start, length);
+        QCOMPARE(box.SelStart(), selStart);
+        QCOMPARE(box.SelLength(), selText.size());
+        QCOMPARE(box.SelText(), selText);
+        box.setSelLength(0);
+        QCOMPARE(box.SelStart(), selStart);
+        QCOMPARE(box.SelText(), QString());
+        select(box, start, length);
+        box.setSelStart(selStart);
+        QCOMPARE(box.SelStart(), selStart);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    void setSelText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("replace") << "abcdef" << 1 << 2 << "XYZ" << "aXYZdef";
+        QTest::newRow("insert at end") << "abc" << 3 << 0 << "de" << "abcde";
+        QTest::newRow("delete") << "abc" << 0 << 2 << "" << "c";
+        QTest::newRow("line ends and NUL kept")
+            << "ab" << 1 << 0 << bytes("x\r\ny\rz\n\0", 8) << bytes("ax\r\ny\rz\n\0b", 10);
+        QTest::newRow("between CR and LF") << "a\r\nb" << 2 << 0 << "x" << "a\rx\nb";
+        QTest::newRow("unmappable") << "ab" << 1 << 0 << QStringLiteral("中ñ€")
+                                    << QStringLiteral("a??€b");
+    }
+    void setSelText() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, replacement);
+        QFETCH(QString, result);
+        RichTextBox box;
+        box.setText(text);
+        select(box, start, length);
+        box.setSelText(replacement);
+        QCOMPARE(box.Text(), result);
+        QCOMPARE(box.SelStart(), start + replacement.size());
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    void changeIsRaisedOncePerChange_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("setText") << Action([](RichTextBox& b) { b.setText("x"); }) << 1;
+        QTest::newRow("setText, same text")
+            << Action([](RichTextBox& b) { b.setText(b.Text()); }) << 1;
+        QTest::newRow("setSelText over a selection") << Action([](RichTextBox& b) {
+            select(b, 1, 2);
+            b.setSelText("xyz");
+        }) << 1;
+        QTest::newRow("typed key") << Action([](RichTextBox& b) { QTest::keyClick(&b, 'x'); })
+                                   << 1;
+        QTest::newRow("typed over a selection") << Action([](RichTextBox& b) {
+            select(b, 0, 3);
+            QTest::keyClick(&b, 'x');
+        }) << 1;
+        QTest::newRow("Enter")
+            << Action([](RichTextBox& b) { QTest::keyClick(&b, Qt::Key_Return); }) << 1;
+        QTest::newRow("Backspace")
+            << Action([](RichTextBox& b) { QTest::keyClick(&b, Qt::Key_Backspace); }) << 1;
+        QTest::newRow("paste over a selection") << Action([](RichTextBox& b) {
+            QGuiApplication::clipboard()->setText("p\nq");
+            select(b, 0, 2);
+            QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+        }) << 1;
+        QTest::newRow("cut") << Action([](RichTextBox& b) {
+            select(b, 0, 2);
+            QTest::keyClick(&b, Qt::Key_X, Qt::ControlModifier);
+        }) << 1;
+        QTest::newRow("typed over a selection, then undone") << Action([](RichTextBox& b) {
+            select(b, 0, 3);
+            QTest::keyClick(&b, 'x');
+            b.undo();
+        }) << 2;
+        QTest::newRow("Ctrl+Z") << Action([](RichTextBox& b) {
+            QTest::keyClick(&b, 'x');
+            QTest::keyClick(&b, Qt::Key_Z, Qt::ControlModifier);
+        }) << 2;
+        QTest::newRow("colour of a range") << Action([](RichTextBox& b) {
+            select(b, 0, 4);
+            b.setSelColor(0x0000FF);
+            b.setSelFontName("Arial");
+            b.setSelFontSize(14);
+        }) << 0;
+        QTest::newRow("bold with nothing selected")
+            << Action([](RichTextBox& b) { b.setSelBold(true); }) << 0;
+        QTest::newRow("back colour") << Action([](RichTextBox& b) { b.setBackColor(0xFF); }) << 0;
+        QTest::newRow("copy and caret moves") << Action([](RichTextBox& b) {
+            select(b, 0, 2);
+            QTest::keyClick(&b, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(&b, Qt::Key_Right);
+        }) << 0;
+    }
+    void changeIsRaisedOncePerChange() {
+        QFETCH(Action, action);
+        QFETCH(int, changes);
+        RichTextBox box;
+        box.setText("ab\r\ncd");
+        box.setSelStart(1);
+        QStringList seen;
+        connect(&box, &RichTextBox::Change, this, [&] { seen << box.Text(); });
+        action(box);
+        QCOMPARE(seen.size(), changes);
+        if (changes > 0) QCOMPARE(seen.last(), box.Text());
+    }
+
+    void enterTypesCrLf() {
+        RichTextBox box;
+        box.setText("ab");
+        box.setSelStart(1);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.Text(), "a\r\nb");
+        QCOMPARE(box.SelStart(), 3);
+    }
+
+    void typedCharacterFitsTheCodePage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Czech letter") << QStringLiteral("č") << QStringLiteral("ačb");
+        QTest::newRow("letter the code page lacks") << QStringLiteral("ñ") << "a?b";
+        QTest::newRow("CJK") << QStringLiteral("中") << "a?b";
+    }
+    void typedCharacterFitsTheCodePage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        RichTextBox box;
+        box.setText("ab");
+        box.setSelStart(1);
+        type(box, typed);
+        QCOMPARE(box.Text(), result);
+        QCOMPARE(box.SelStart(), 2);
+    }
+
+    void pasteFromOutsideGetsCrLf() {
+        RichTextBox box;
+        box.setText("ab");
+        box.setSelStart(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x\ny\r\nz中\r"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.Text(), "ax\r\ny\r\nz?\rb");
+        QCOMPARE(box.SelStart(), 10);
+    }
+
+    void copyGivesLfAndPastesBackExactly() {
+        const QString copied = bytes("a\r\nb\rc\0d\n", 9);
+        RichTextBox box;
+        box.setText(copied);
+        select(box, 0, copied.size());
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), bytes("a\nb\rc\0d\n", 8));
+        box.setSelStart(copied.size());
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.Text(), copied + bytes("a\r\nb\rc\0d\r\n", 10));
+    }
+
+    void formatOfRanges_data() {
+        QTest::addColumn<Action>("set");
+        QTest::addColumn<Reading>("read");
+        QTest::addColumn<QVariant>("inside");
+        QTest::addColumn<QVariant>("outside");
+        QTest::newRow("bold") << Action([](RichTextBox& b) { b.setSelBold(true); })
+                              << Reading([](const RichTextBox& b) { return variant(b.SelBold()); })
+                              << QVariant(true) << QVariant(false);
+        QTest::newRow("italic")
+            << Action([](RichTextBox& b) { b.setSelItalic(true); })
+            << Reading([](const RichTextBox& b) { return variant(b.SelItalic()); })
+            << QVariant(true) << QVariant(false);
+        QTest::newRow("colour")
+            << Action([](RichTextBox& b) { b.setSelColor(0x0000FF); })
+            << Reading([](const RichTextBox& b) { return variant(b.SelColor()); })
+            << QVariant(Rgb(0x0000FF)) << QVariant(Rgb(0));
+        QTest::newRow("size") << Action([](RichTextBox& b) { b.setSelFontSize(14.5); })
+                              << Reading([](const RichTextBox& b) {
+                                     return variant(b.SelFontSize());
+                                 })
+                              << QVariant(14.5) << QVariant(8.25);
+        QTest::newRow("font Linux lacks")
+            << Action([](RichTextBox& b) { b.setSelFontName("Qovrix Missing Sans"); })
+            << Reading([](const RichTextBox& b) { return variant(b.SelFontName()); })
+            << QVariant("Qovrix Missing Sans") << QVariant("Courier New");
+    }
+    void formatOfRanges() {
+        QFETCH(Action, set);
+        QFETCH(Reading, read);
+        QFETCH(QVariant, inside);
+        QFETCH(QVariant, outside);
+        RichTextBox box;
+        box.show();
+        box.setText("abcdef");
+        select(box, 1, 2);
+        set(box);
+        QCOMPARE(read(box), inside);
+        select(box, 3, 3);
+        QCOMPARE(read(box), outside);
+        select(box, 0, 2);
+        QCOMPARE(read(box), QVariant());
+        box.setSelStart(3);
+        QCOMPARE(read(box), inside);
+        QTest::keyClick(&box, 'x');
+        select(box, 3, 1);
+        QCOMPARE(read(box), inside);
+        box.setSelStart(1);
+        QCOMPARE(read(box), outside);
+        QCOMPARE(box.Text(), "abcxdef");
+        box.grab();
+    }
+
+    void formatAtTheCaretIsTypedNext() {
+        RichTextBox box;
+        box.setText("ab");
+        box.setSelStart(2);
+        box.setSelBold(true);
+        QCOMPARE(box.SelBold(), true);
+        QCOMPARE(box.Text(), "ab");
+        QTest::keyClick(&box, 'c');
+        select(box, 2, 1);
+        QCOMPARE(box.SelBold(), true);
+        select(box, 0, 2);
+        QCOMPARE(box.SelBold(), false);
+
+        box.setSelStart(0);
+        box.setSelItalic(true);
+        box.setSelStart(1);
+        box.setSelStart(0);
+        QCOMPARE(box.SelItalic(), false);
+        box.setSelItalic(true);
+        box.setSelText("Z");
+        select(box, 0, 1);
+        QCOMPARE(box.SelItalic(), true);
+        box.setSelText("Y");
+        select(box, 0, 1);
+        QCOMPARE(box.SelItalic(), true);
+    }
+
+    void textKeepsTheFormatOfItsStart() {
+        RichTextBox box;
+        box.setText("ab");
+        select(box, 0, 1);
+        box.setSelColor(0xFF0000);
+        box.setText("new");
+        select(box, 0, 3);
+        QCOMPARE(box.SelColor(), Rgb(0xFF0000));
+        box.setText("");
+        box.setText("again");
+        select(box, 0, 5);
+        QCOMPARE(box.SelColor(), Rgb(0xFF0000));
+    }
+
+    void runningOutOfStylesKeepsTheOldFormat() {
+        RichTextBox box;
+        box.setText(QString(300, 'a'));
+        for (int i = 0; i < 300; ++i) {
+            select(box, i, 1);
+            box.setSelColor(Rgb(i + 1));
+        }
+        select(box, 0, 1);
+        QCOMPARE(box.SelColor(), Rgb(1));
+        select(box, 299, 1);
+        QCOMPARE(box.SelColor(), Rgb(0));
+        box.setText(QString(10, 'b'));
+        select(box, 0, 10);
+        box.setSelColor(0x123456);
+        QCOMPARE(box.SelColor(), Rgb(0x123456));
+    }
+
+    void linesAreDisplayedLines() {
+        RichTextBox box;
+        box.resize(200, 300);
+        box.show();
+        box.setText("x\r\n" + QString("word ").repeated(60) + "\r\nend");
+        const int lines = box.LineCount();
+        QVERIFY(lines > 4);
+        QCOMPARE(box.LineFromChar(0), 0);
+        QCOMPARE(box.LineFromChar(3), 1);
+        QCOMPARE(box.LineFromChar(box.TextLength()), lines - 1);
+        QCOMPARE(box.LineFromChar(box.TextLength() - 4), lines - 2);
+        box.resize(4000, 300);
+        QCOMPARE(box.LineCount(), 3);
+    }
+};
+
+QZ_TEST(RichTextBoxTest)
+#include "RichTextBoxTest.moc"
