@@ -1,5 +1,8 @@
 #include "Bars.h"
+#include "KeyLocks.h"
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTimer>
 
 TabStrip::TabStrip(int tabs, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
     bar_->setShape(QTabBar::RoundedEast);
@@ -38,12 +41,48 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
 StatusBar::StatusBar(const QStringList& designTexts, QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     for (const QString& text : designTexts) {
-        auto* panel = new QLabel(text, this);
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->installEventFilter(this);
-        addPermanentWidget(panel, panels_.size() < 4 ? 1 : 0);
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(2, 0, 2, 0);
+        row->setSpacing(2);
+        auto* picture = new QLabel(frame);
+        picture->hide();
+        auto* panel = new QLabel(text, frame);
+        panel->setTextFormat(Qt::PlainText);
+        row->addWidget(picture);
+        row->addWidget(panel, 1);
+        for (QWidget* part : {static_cast<QWidget*>(frame), static_cast<QWidget*>(picture),
+                              static_cast<QWidget*>(panel)})
+            part->installEventFilter(this);
+        addPermanentWidget(frame, panels_.size() < 4 ? 1 : 0);
         panels_.push_back(panel);
+        pictures_.push_back(picture);
     }
+}
+
+void StatusBar::setPanelPicture(int index, const QIcon& picture) {
+    QLabel* label = pictures_.at(index - 1);
+    label->setPixmap(picture.pixmap(16, 16));
+    label->setVisible(!picture.isNull());
+}
+
+void StatusBar::keepKeyStates(int caps, int num, int insert, std::function<bool()> overtype) {
+    caps_ = caps;
+    num_ = num;
+    insert_ = insert;
+    overtype_ = std::move(overtype);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &StatusBar::showKeyStates);
+    timer->start(250);
+    showKeyStates();
+}
+
+// A key panel is drawn enabled while its key state is on.
+void StatusBar::showKeyStates() {
+    Panel(caps_)->setEnabled(keylocks::capsLock().value_or(false));
+    Panel(num_)->setEnabled(keylocks::numLock().value_or(false));
+    Panel(insert_)->setEnabled(overtype_());
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <functional>
 #include <vector>
 
 class TabStrip : public QWidget {
@@ -37,8 +38,11 @@ class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
     StatusBar(const QStringList& designTexts, QWidget* parent = nullptr);
-    // Panels are numbered from 1.
+    // The bar keeps three panels showing Caps Lock, Num Lock and the insert state itself.
+    void keepKeyStates(int caps, int num, int insert, std::function<bool()> overtype);
+    // Panels are numbered from 1; each has a text and a picture in front of it.
     QLabel* Panel(int index) const { return panels_.at(index - 1); }
+    void setPanelPicture(int index, const QIcon& picture);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
 Q_SIGNALS:
     void MouseDown(Qt::MouseButton button, QPoint globalPos);
@@ -48,7 +52,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void showKeyStates();
     std::vector<QLabel*> panels_;
+    std::vector<QLabel*> pictures_;
+    int caps_ = 0, num_ = 0, insert_ = 0;
+    std::function<bool()> overtype_;
 };
 
 class Toolbar : public QToolBar {

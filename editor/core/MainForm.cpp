@@ -50,9 +50,7 @@ void MainForm::buildMenus() {
     connect(mnuFTS, &QAction::triggered, this, [this] { showBar(mnuFTS, FileTab); });
     connect(MnuAllTop, &QAction::triggered, this, &MainForm::MnuAllTop_Click);
 
-    mnutext = menuBar->addMenu("&Text");
-    mnumore = mnutext->addAction("Více . . .");
-    connect(mnumore, &QAction::triggered, this, &MainForm::mnumore_Click);
+    buildTextMenu();
 }
 
 void MainForm::buildClientArea() {
@@ -60,13 +58,18 @@ void MainForm::buildClientArea() {
     Text1 = new RichTextBox(client_);
     Toolbar1 = new Toolbar(client_);
     Bar1 = new StatusBar({"Pozice", "Délka", "Řádky", "Obsah", "CAPS", "NUM", "INS"}, client_);
+    Bar1->keepKeyStates(5, 6, 7, [this] { return Text1->overwriteMode(); });
     Status = new QProgressBar(client_);
     placeTwips(Status, 6915, 360, 390, 2670);
     Status->setOrientation(Qt::Vertical);
     Status->setTextVisible(false);
     Status->hide();
     Timer1 = new Timer(500, this);
+    connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1_Timer);
     Timer1->start();
+    connect(FileTab, &TabStrip::BeforeClick, this, &MainForm::FileTab_BeforeClick);
+    connect(FileTab, &TabStrip::Click, this, &MainForm::FileTab_Click);
+    connect(Text1, &RichTextBox::Change, this, &MainForm::Text1_Change);
     Text1->raise();
     Status->raise();
     auto popup = [this](Qt::MouseButton button, QPoint at) {
@@ -124,7 +127,6 @@ bool MainForm::Form_QueryUnload() {
     return true;
 }
 
-void MainForm::Form_CloseBox() { EndProgram(); }
 
 void MainForm::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);

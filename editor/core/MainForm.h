@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <vector>
 
 class MainForm : public Form {
     Q_OBJECT
@@ -31,7 +32,26 @@ public:
     QAction* mnuFTS;
     QAction* MnuAllTop;
     QMenu* mnutext;
+    QAction* mnubasic;
+    QAction* mnuitalic;
+    QAction* mnuEditBold;
+    QMenu* mnusize;
+    QAction* mnu08;
+    QAction* mnu10;
+    QAction* mnu12;
+    QAction* mnu14;
+    QAction* mnu17;
+    QAction* mnu24;
+    QAction* mnuinvert;
+    QAction* mnu_Text_Dos;
     QAction* mnumore;
+
+    // The menu items that the state tick enables by the file name, the clipboard, the text
+    // and the selection; each menu adds its own.
+    std::vector<QAction*> fileItems;
+    std::vector<QAction*> clipboardItems;
+    std::vector<QAction*> textItems;
+    std::vector<QAction*> selectionItems;
 
     // Inner size of the window below the menu bar, in twips.
     int clientWidth() const;
@@ -48,6 +68,25 @@ public:
     void MnuAllTop_Click();
     void mnumore_Click();
 
+    void mnubasic_Click();
+    void mnuitalic_Click();
+    void mnuEditBold_Click();
+    void mnuinvert_Click();
+    // The size items and their sizes, in menu order.
+    std::vector<std::pair<QAction*, int>> sizeItems() const;
+
+    // The document tabs.
+    int currentSlot() const { return FileTab->SelectedIndex(); }
+    void FileTab_BeforeClick(int leaving);
+    void FileTab_Click(int entering);
+    void Text1_Change();
+    void markModified();
+    bool isModified() const;
+    // Writes the five autosave files, the current slot's from the edit box.
+    void WriteAutosaveFiles();
+
+    void Timer1_Timer();
+
 protected:
     bool Form_QueryUnload() override;
     void Form_CloseBox() override;
@@ -56,10 +95,13 @@ protected:
 
 private:
     void buildMenus();
+    void buildTextMenu();
+    void updateStatusPanels();
     void buildClientArea();
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);
     QWidget* client_;
+    bool tickFailing_ = false;
 };
 
 // Makes a window top-most or normal, keeping it shown when it was.

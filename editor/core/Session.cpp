@@ -1,6 +1,8 @@
 #include "Session.h"
 #include "Program.h"
+#include "MainForm.h"
 #include "SettingsFile.h"
+#include "platform/Windows.h"
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdlib>
@@ -40,5 +42,6 @@ void endSessionOnSignals() {
 
 void EndSession() {
     SaveSettings();
+    if (windows::isLoaded<MainForm>()) windows::get<MainForm>().WriteAutosaveFiles();
     EndProgram();
 }

@@ -22,10 +22,6 @@ namespace {
 
 Start& splash() { return windows::get<Start>(); }
 
-QString autosavePath(int slot) {
-    return AppDir + "autosave_qovrix_zul" + QString::number(slot) + ".txt";
-}
-
 // A name the system gave, or "?" when it gave none.
 QString nameOrQuestionMark(const QString& name) {
     return name.trimmed().isEmpty() ? QString("?") : TrimAtNull(name);
@@ -101,11 +97,12 @@ void applySettings(MainForm& main) {
 
 void readAutosaveFiles() {
     for (int slot = 1; slot <= 5; ++slot) {
-        splash().showAction("Otevírám standartní soubory - " + autosavePath(slot));
-        QFile file(autosavePath(slot));
+        splash().showAction("Otevírám standartní soubory - " + AutosavePath(slot));
+        QFile file(AutosavePath(slot));
         if (!FileExists(file.fileName()) || !file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
         if (bytes.size() <= kMaxDocumentBytes) Docs[slot].DocText = cp1250::decode(bytes);
+        else AutosaveTooLong[slot] = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Visual.h"
 #include "Start.h"
 #include "editor/core/Globals.h"
+#include "editor/core/MainForm.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QVBoxLayout>
@@ -30,8 +31,34 @@ void addLabel(QWidget* page, const QString& caption, int left, int top, int widt
 PreviewBox::PreviewBox(QWidget* parent) : QPlainTextEdit(kPreviewText, parent) {
     setReadOnly(true);
     setToolTip("Náhled písma a barev");
-    setFont(QFont("Courier New", 8));
+    QFont designed("Courier New");
+    designed.setPointSizeF(8.25);
+    setFont(designed);
     repaintColours();
+}
+
+void PreviewBox::setFontName(const QString& name) {
+    QFont changed = font();
+    changed.setFamily(name);
+    setFont(changed);
+}
+
+void PreviewBox::setFontSize(double points) {
+    QFont changed = font();
+    changed.setPointSizeF(points);
+    setFont(changed);
+}
+
+void PreviewBox::setFontBold(bool bold) {
+    QFont changed = font();
+    changed.setBold(bold);
+    setFont(changed);
+}
+
+void PreviewBox::setFontItalic(bool italic) {
+    QFont changed = font();
+    changed.setItalic(italic);
+    setFont(changed);
 }
 
 void PreviewBox::setForeColor(Rgb colour) {
@@ -84,6 +111,42 @@ Visual::Visual() {
 void Visual::buildTextPage() {
     Label1 = new PreviewBox(Frame2);
     placeTwips(Label1, 120, 120, 5800, 1000);
+    addLabel(Frame2, "Styl fontu :", 120, 1200, 1600);
+    const struct {
+        OptionButton** button;
+        const char* caption;
+        const char* tip;
+        const char* font;
+    } fonts[] = {{&Option1, "MS &Sans Serif", "Neproporciální", "MS Sans Serif"},
+                 {&Option2, "&Courier New CE", "Fixed width", "Courier New CE"},
+                 {&Option3, "Terminal", "ISO char", "Terminal"}};
+    int top = 1500;
+    for (const auto& choice : fonts) {
+        auto* button = *choice.button = new OptionButton(choice.caption, Frame2);
+        button->setToolTip(choice.tip);
+        placeTwips(button, 120, top, 2000, 285);
+        top += 300;
+        connect(button, &OptionButton::Click, this,
+                [this, font = QString(choice.font)] { Label1->setFontName(font); });
+    }
+    Option2->setFont(QFont("Courier New"));
+    Option3->setFont(QFont("Terminal"));
+    Check2 = new CheckBox("&Tučný", Frame2);
+    Check2->setToolTip("Bold");
+    placeTwips(Check2, 2400, 1500, 1400, 285);
+    connect(Check2, &CheckBox::Click, this, [this] { Label1->setFontBold(Check2->Value() == 1); });
+    Check3 = new CheckBox("&Kurzíva", Frame2);
+    Check3->setToolTip("Italic");
+    placeTwips(Check3, 2400, 1800, 1400, 285);
+    connect(Check3, &CheckBox::Click, this,
+            [this] { Label1->setFontItalic(Check3->Value() == 1); });
+    addLabel(Frame2, "Velikost :", 4000, 1200, 1400);
+    Combo1 = new ComboBox(Frame2);
+    Combo1->setToolTip("Velikost fontu");
+    for (const char* size : {"8", "10", "12", "14", "17", "24"}) Combo1->AddItem(size);
+    placeTwips(Combo1, 4000, 1500, 1200, 315);
+    connect(Combo1, &ComboBox::Click, this,
+            [this] { Label1->setFontSize(Combo1->Text().toDouble()); });
     Command2 = new CommandButton("&Zavři", Frame2);
     Command2->setToolTip("Alt+F4");
     placeTwips(Command2, 4800, 3600, 1215, 375);
@@ -126,6 +189,20 @@ void Visual::buildWindowPage() {
 void Visual::Form_Load() {
     Text1->setText(Settings.UserName);
     Text2->setText(Settings.UserEmail);
+    loadTextPage();
+}
+
+// The text page starts from the edit box's selection format.
+void Visual::loadTextPage() {
+    const RichTextBox& box = *windows::get<MainForm>().Text1;
+    if (auto colour = box.SelColor()) Label1->setForeColor(*colour);
+    Label1->setBackColor(box.BackColor());
+    Check2->setValue(box.SelBold().value_or(false) ? 1 : 0);
+    Check3->setValue(box.SelItalic().value_or(false) ? 1 : 0);
+    const QString font = box.SelFontName().value_or(QString());
+    if (font == "MS Sans Serif") Option1->setValue(true);
+    else if (font == "Courier New CE") Option2->setValue(true);
+    else if (font == "Terminal") Option3->setValue(true);
 }
 
 void Visual::Check1_Click() {

@@ -15,6 +15,14 @@ public:
     void setForeColor(Rgb colour);
     Rgb BackColor() const { return back_; }
     void setBackColor(Rgb colour);
+    QString FontName() const { return font().family(); }
+    void setFontName(const QString& name);
+    double FontSize() const { return font().pointSizeF(); }
+    void setFontSize(double points);
+    bool FontBold() const { return font().bold(); }
+    void setFontBold(bool bold);
+    bool FontItalic() const { return font().italic(); }
+    void setFontItalic(bool italic);
 
 private:
     void repaintColours();
@@ -35,6 +43,12 @@ public:
     QWidget* Frame4; // window placement
 
     PreviewBox* Label1;
+    OptionButton* Option1;
+    OptionButton* Option2;
+    OptionButton* Option3;
+    CheckBox* Check2;
+    CheckBox* Check3;
+    ComboBox* Combo1;
     CommandButton* Command2;
 
     TextBox* Text1;
@@ -54,6 +68,7 @@ protected:
 
 private:
     void buildTextPage();
+    void loadTextPage();
     void buildUserPage();
     void buildWindowPage();
 };

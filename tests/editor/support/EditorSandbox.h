@@ -24,6 +24,7 @@ inline void resetEditorGlobals() {
     CurrentFormat = TextFormatRecord{};
     CurrentFile.clear();
     Docs = {};
+    AutosaveTooLong = {};
 }
 
 class EditorSandbox {

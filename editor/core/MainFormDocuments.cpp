@@ -1,0 +1,72 @@
+// The five documents behind the main window's file tabs, and the exit that keeps them.
+#include "Globals.h"
+#include "MainForm.h"
+#include "Program.h"
+#include "SafeWrite.h"
+#include "TextFormat.h"
+#include "platform/Cp1250.h"
+#include "platform/Prompts.h"
+
+bool MainForm::isModified() const { return Caption().endsWith('*'); }
+
+void MainForm::markModified() {
+    if (!isModified()) setCaption(Caption() + "*");
+}
+
+void MainForm::FileTab_BeforeClick(int leaving) {
+    DocumentSlot& slot = Docs[leaving];
+    slot.DocText = Text1->Text();
+    slot.DocPath = CurrentFile;
+    slot.DocSelStart = Text1->SelStart();
+    if (isModified()) slot.DocModified = true;
+}
+
+void MainForm::FileTab_Click(int entering) {
+    const DocumentSlot& slot = Docs[entering];
+    Text1->setText(slot.DocText);
+    CurrentFile = FileTab->ToolTipText(entering);
+    Text1->setSelStart(slot.DocSelStart);
+    setCaption("Qovrix Zul (" + CurrentFile + ")");
+    if (slot.DocModified) markModified();
+    Text1->setFocus();
+}
+
+void MainForm::Text1_Change() {
+    markModified();
+    DocumentSlot& slot = Docs[currentSlot()];
+    slot.DocText = Text1->Text();
+    slot.DocPath = CurrentFile;
+    if (Text1->Tag == "_0") {
+        Text1->Tag.clear();
+        ApplyTextFormat(CurrentFormat.FormatColor, CurrentFormat.FormatBold,
+                        CurrentFormat.FormatItalic, CurrentFormat.FormatFontName);
+    }
+    if (Text1->TextLength() == 0) Text1->Tag = "_0";
+}
+
+void MainForm::WriteAutosaveFiles() {
+    QStringList failed;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const QString text = slot == currentSlot() ? Text1->Text() : Docs[slot].DocText;
+        if (text.isEmpty() && AutosaveTooLong[slot]) continue;
+        if (writeFileSafely(AutosavePath(slot), cp1250::encode(text)) != 0)
+            failed << AutosavePath(slot);
+    }
+    if (!failed.isEmpty())
+        prompts::msgBox("Nepodařilo se uložit:\r\n" + failed.join("\r\n"), "Konec",
+                        prompts::Buttons::Ok, prompts::Icon::Exclamation);
+}
+
+// The exit: every document is kept in its autosave file before the question.
+void MainForm::Form_CloseBox() {
+    WriteAutosaveFiles();
+    int unsaved = 0;
+    for (int slot = 1; slot <= 5; ++slot) unsaved += Docs[slot].DocModified ? 1 : 0;
+    if (isModified() && !Docs[currentSlot()].DocModified) ++unsaved;
+    if (unsaved != 0 &&
+        prompts::msgBox(QString::number(unsaved) + " neuložené zněněné soubory! Opravdu konec?",
+                        "Konec", prompts::Buttons::YesNo,
+                        prompts::Icon::Exclamation) != prompts::Answer::Yes)
+        return;
+    EndProgram();
+}
