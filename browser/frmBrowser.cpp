@@ -1,4 +1,5 @@
 #include "frmBrowser.h"
+#include "platform/FileAddress.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Screen.h"
@@ -88,11 +89,7 @@ int heightTwips(const QWidget* control) {
 }
 } // namespace
 
-QString PathToURL(const QString& FileP) {
-    QString path = QFileInfo(FileP).absoluteFilePath();
-    path.replace('%', "%25").replace('#', "%23").replace('?', "%3F");
-    return "file://" + path;
-}
+QString PathToURL(const QString& FileP) { return fileAddress(QFileInfo(FileP).absoluteFilePath()); }
 
 frmBrowser::frmBrowser()
     : host_(completed(browserHost())) {
@@ -137,18 +134,16 @@ void frmBrowser::buildToolbar() {
     tbToolBar = new Toolbar(this);
     for (const ButtonDesign& button : buttons) {
         if (!button.key) {
-            tbToolBar->addSeparator();
+            tbToolBar->addSeparatorItem();
             continue;
         }
-        QAction* action = tbToolBar->addAction(toolbarIcon(this, button.image), QString());
-        action->setObjectName(button.key);
-        action->setToolTip(QString::fromUtf8(button.tip));
+        const QString key = QString::fromUtf8(button.key);
+        // Dock stays pressed until clicked again.
+        tbToolBar->addButton(key, QString::fromUtf8(button.tip), toolbarIcon(this, button.image),
+                             key == "Dock");
     }
-    if (QAction* dock = Button("Dock"))
-        dock->setCheckable(true); // stays pressed until clicked again
     placeTwips(tbToolBar, 0, 0, design.clientWidth, kToolbarHeight);
-    connect(tbToolBar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { tbToolBar_ButtonClick(action->objectName()); });
+    connect(tbToolBar, &Toolbar::ButtonClick, this, &frmBrowser::tbToolBar_ButtonClick);
 }
 
 void frmBrowser::buildStatusBar() {
@@ -187,9 +182,7 @@ void frmBrowser::followTheControl() {
 }
 
 QAction* frmBrowser::Button(const QString& key) const {
-    for (QAction* action : tbToolBar->actions())
-        if (action->objectName() == key) return action;
-    return nullptr;
+    return tbToolBar->Button(key);
 }
 
 void frmBrowser::Form_Load() {

@@ -96,15 +96,3 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
 void StatusBar::mousePressEvent(QMouseEvent* event) {
     Q_EMIT MouseDown(event->button(), event->globalPosition().toPoint());
 }
-
-Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
-    setMovable(false);
-    setFloatable(false);
-    setIconSize(QSize(16, 16));
-    setContextMenuPolicy(Qt::PreventContextMenu);
-}
-
-void Toolbar::mouseReleaseEvent(QMouseEvent* event) {
-    QToolBar::mouseReleaseEvent(event);
-    Q_EMIT MouseUp(event->button(), event->globalPosition().toPoint());
-}

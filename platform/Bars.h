@@ -1,10 +1,9 @@
 #pragma once
-// The main window's bars: a tab strip with 1-based tabs along its right edge, a status bar of
-// numbered panels and a toolbar; each reports a mouse button for the window-options popup.
+// The main window's bars: a tab strip with 1-based tabs along its right edge and a status bar
+// of numbered panels; each reports a mouse button for the window-options popup.
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QToolBar>
 #include <functional>
 #include <vector>
 
@@ -57,15 +56,4 @@ private:
     std::vector<QLabel*> pictures_;
     int caps_ = 0, num_ = 0, insert_ = 0;
     std::function<bool()> overtype_;
-};
-
-class Toolbar : public QToolBar {
-    Q_OBJECT
-public:
-    explicit Toolbar(QWidget* parent = nullptr);
-Q_SIGNALS:
-    void MouseUp(Qt::MouseButton button, QPoint globalPos);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

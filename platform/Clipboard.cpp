@@ -6,9 +6,13 @@
 
 namespace clipboard {
 
-QString text() { return fromOutside(QGuiApplication::clipboard()->text()); }
+QString text() {
+    return fromOutside(QGuiApplication::clipboard()->text());
+}
 
-void setText(const QString& text) { QGuiApplication::clipboard()->setText(toOutside(text)); }
+void setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(toOutside(text));
+}
 
 bool hasText() {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();

@@ -103,9 +103,14 @@ QByteArray encode(const QString& text) {
     return bytes;
 }
 
+// A character beyond the 16-bit range (a surrogate pair) is one character and one "?".
 QString fit(const QString& text) {
-    QString result = text;
-    for (QChar& ch : result) ch = toUnicode(byteOf(ch));
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        result += toUnicode(byteOf(text[i]));
+    }
     return result;
 }
 

@@ -1,10 +1,10 @@
 #include "RichTextBox.h"
 #include "Clipboard.h"
 #include "Cp1250.h"
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -36,11 +36,43 @@ struct Format {
 
 constexpr int kStyles = 256;
 constexpr int kUtf32 = Sci::SC_LINECHARACTERINDEX_UTF32;
-// Inserting more than this with word wrap on would wrap every line at once; with wrap off
-// during the insert, wrapping follows lazily as lines are shown.
+// UTF-8 bytes from which an inserted text counts as big (see insertAtCaret).
 constexpr qsizetype kBigInsert = 64 * 1024;
 
-bool isLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+// Code-page characters are all in the Basic Multilingual Plane: one to three UTF-8 bytes.
+char* putUtf8(char* out, char16_t ch) {
+    if (ch < 0x80) {
+        *out++ = char(ch);
+    } else if (ch < 0x800) {
+        *out++ = char(0xC0 | (ch >> 6));
+        *out++ = char(0x80 | (ch & 0x3F));
+    } else {
+        *out++ = char(0xE0 | (ch >> 12));
+        *out++ = char(0x80 | ((ch >> 6) & 0x3F));
+        *out++ = char(0x80 | (ch & 0x3F));
+    }
+    return out;
+}
+
+// The text as UTF-8, characters that the code page lacks as "?".
+QByteArray codePageUtf8(const QString& text) {
+    static const std::bitset<0x10000> inCodePage = [] {
+        std::bitset<0x10000> chars;
+        for (int byte = 0; byte < 256; ++byte)
+            chars.set(cp1250::toUnicode(uchar(byte)).unicode());
+        return chars;
+    }();
+    QByteArray utf8(text.size() * 3, Qt::Uninitialized);
+    char* out = utf8.data();
+    for (const QChar ch : text)
+        out = putUtf8(out, inCodePage[ch.unicode()] ? ch.unicode() : u'?');
+    utf8.truncate(out - utf8.data());
+    return utf8;
+}
+
+bool isLeadByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 bool isReserved(int style) {
     return style >= Sci::STYLE_DEFAULT && style <= Sci::STYLE_LASTPREDEFINED;
@@ -51,21 +83,57 @@ bool isReserved(int style) {
 bool isPlainEditCommand(QsciCommand::Command command) {
     using C = QsciCommand;
     switch (command) {
-    case C::LineDown: case C::LineDownExtend: case C::LineUp: case C::LineUpExtend:
-    case C::LineScrollDown: case C::LineScrollUp:
-    case C::CharLeft: case C::CharLeftExtend: case C::CharRight: case C::CharRightExtend:
-    case C::WordLeft: case C::WordLeftExtend: case C::WordRight: case C::WordRightExtend:
-    case C::Home: case C::HomeExtend: case C::HomeDisplay: case C::HomeDisplayExtend:
-    case C::HomeWrap: case C::HomeWrapExtend: case C::VCHome: case C::VCHomeExtend:
-    case C::VCHomeWrap: case C::VCHomeWrapExtend:
-    case C::LineEnd: case C::LineEndExtend: case C::LineEndDisplay:
-    case C::LineEndDisplayExtend: case C::LineEndWrap: case C::LineEndWrapExtend:
-    case C::DocumentStart: case C::DocumentStartExtend: case C::DocumentEnd:
+    case C::LineDown:
+    case C::LineDownExtend:
+    case C::LineUp:
+    case C::LineUpExtend:
+    case C::LineScrollDown:
+    case C::LineScrollUp:
+    case C::CharLeft:
+    case C::CharLeftExtend:
+    case C::CharRight:
+    case C::CharRightExtend:
+    case C::WordLeft:
+    case C::WordLeftExtend:
+    case C::WordRight:
+    case C::WordRightExtend:
+    case C::Home:
+    case C::HomeExtend:
+    case C::HomeDisplay:
+    case C::HomeDisplayExtend:
+    case C::HomeWrap:
+    case C::HomeWrapExtend:
+    case C::VCHome:
+    case C::VCHomeExtend:
+    case C::VCHomeWrap:
+    case C::VCHomeWrapExtend:
+    case C::LineEnd:
+    case C::LineEndExtend:
+    case C::LineEndDisplay:
+    case C::LineEndDisplayExtend:
+    case C::LineEndWrap:
+    case C::LineEndWrapExtend:
+    case C::DocumentStart:
+    case C::DocumentStartExtend:
+    case C::DocumentEnd:
     case C::DocumentEndExtend:
-    case C::PageUp: case C::PageUpExtend: case C::PageDown: case C::PageDownExtend:
-    case C::Delete: case C::DeleteBack: case C::DeleteWordLeft: case C::DeleteWordRight:
-    case C::SelectAll: case C::SelectionCut: case C::SelectionCopy: case C::Paste:
-    case C::EditToggleOvertype: case C::Newline: case C::Tab: case C::Undo: case C::Redo:
+    case C::PageUp:
+    case C::PageUpExtend:
+    case C::PageDown:
+    case C::PageDownExtend:
+    case C::Delete:
+    case C::DeleteBack:
+    case C::DeleteWordLeft:
+    case C::DeleteWordRight:
+    case C::SelectAll:
+    case C::SelectionCut:
+    case C::SelectionCopy:
+    case C::Paste:
+    case C::EditToggleOvertype:
+    case C::Newline:
+    case C::Tab:
+    case C::Undo:
+    case C::Redo:
         return true;
     default:
         return false;
@@ -75,7 +143,8 @@ bool isPlainEditCommand(QsciCommand::Command command) {
 } // namespace
 
 struct RichTextBox::Impl {
-    explicit Impl(RichTextBox& owner) : box(owner) {}
+    explicit Impl(RichTextBox& owner)
+        : box(owner) {}
 
     RichTextBox& box;
     QMetaObject::Connection modifiedConnection;
@@ -84,9 +153,10 @@ struct RichTextBox::Impl {
     long pendingAt = -1;           // an empty selection), kept while the caret stays there
     Format emptyFormat;            // the format of the last text deleted from an empty box
     Rgb back = 0xFFFFFF;
-    int depth = 0;              // open change scopes
-    bool changed = false;       // the text changed in the innermost scope
-    bool changeQueued = false;  // a Change waits for the event loop
+    int depth = 0;             // open change scopes
+    bool changed = false;      // the text changed in the innermost scope
+    bool changeQueued = false; // a Change waits for the event loop
+    bool scrollQueued = false; // so does scrolling the caret into view
     struct Insertion {
         long pos;
         long count;
@@ -152,7 +222,8 @@ struct RichTextBox::Impl {
         const long start = lineStart(line);
         const char* bytes = bytesAt(start, pos - start);
         long ch = send(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf32);
-        for (long i = 0; i < pos - start; ++i) ch += isLeadByte(bytes[i]);
+        for (long i = 0; i < pos - start; ++i)
+            ch += isLeadByte(bytes[i]);
         return int(ch);
     }
 
@@ -162,7 +233,22 @@ struct RichTextBox::Impl {
 
     void select(long anchor, long caret) {
         pending.reset();
-        send(Sci::SCI_SETSEL, anchor, caret);
+        placeCaret(anchor, caret);
+    }
+
+    // Sets the selection now and scrolls it into view once control is back in the event
+    // loop, so that a run of SelStart/SelLength/SelText scrolls once.
+    void placeCaret(long anchor, long caret) {
+        send(Sci::SCI_SETEMPTYSELECTION, anchor);
+        if (caret != anchor) send(Sci::SCI_SETCURRENTPOS, caret);
+        if (std::exchange(scrollQueued, true)) return;
+        QMetaObject::invokeMethod(
+            &box,
+            [this] {
+                scrollQueued = false;
+                send(Sci::SCI_SCROLLCARET);
+            },
+            Qt::QueuedConnection);
     }
 
     // --- formats -------------------------------------------------------------------------
@@ -214,7 +300,8 @@ struct RichTextBox::Impl {
     std::bitset<kStyles> stylesIn(long from, long to) const {
         const std::vector<char> cells = styledText(from, to);
         std::bitset<kStyles> used;
-        for (long i = 0; i < to - from; ++i) used.set(static_cast<unsigned char>(cells[2 * i + 1]));
+        for (long i = 0; i < to - from; ++i)
+            used.set(static_cast<unsigned char>(cells[2 * i + 1]));
         return used;
     }
 
@@ -268,7 +355,8 @@ struct RichTextBox::Impl {
         for (long pos = start; pos < end;) {
             const int old = cellStyle(pos);
             long runEnd = pos + 1;
-            while (runEnd < end && cellStyle(runEnd) == old) ++runEnd;
+            while (runEnd < end && cellStyle(runEnd) == old)
+                ++runEnd;
             Format format = formatOfStyle(old);
             change(format);
             if (const std::optional<int> style = styleFor(format); style && *style != old)
@@ -335,13 +423,30 @@ struct RichTextBox::Impl {
             Qt::QueuedConnection);
     }
 
+    // A big text goes in with word wrap off (with it on, every line would be wrapped at once;
+    // this way wrapping follows lazily as lines are shown) and without the line character
+    // index, which is cheaper built once afterwards than kept up line by line.
+    void insertAtCaret(const QByteArray& utf8) {
+        const bool big = utf8.size() > kBigInsert;
+        const long wrap = send(Sci::SCI_GETWRAPMODE);
+        if (big) {
+            send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
+            send(Sci::SCI_RELEASELINECHARACTERINDEX, kUtf32);
+        }
+        box.SendScintilla(Sci::SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+        if (big) {
+            send(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf32);
+            send(Sci::SCI_SETWRAPMODE, wrap);
+        }
+    }
+
     // Replaces [from, to) by code-page text, the caret after it.
     void replace(long from, long to, const QByteArray& utf8) {
         send(Sci::SCI_SETTARGETRANGE, from, to);
         box.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
                           utf8.constData());
         const long caret = from + utf8.size();
-        send(Sci::SCI_SETSEL, caret, caret);
+        placeCaret(caret, caret);
     }
 
     // --- displayed lines -------------------------------------------------------------------
@@ -365,6 +470,8 @@ struct RichTextBox::Impl {
         send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
         send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
         send(Sci::SCI_SETHSCROLLBAR, 0);
+        // Keeping the layout of the shown lines makes a typed key re-lay only its own line.
+        send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
         send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
         for (long margin = 0; margin < send(Sci::SCI_GETMARGINS); ++margin)
             send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
@@ -379,14 +486,14 @@ struct RichTextBox::Impl {
     }
 };
 
-RichTextBox::RichTextBox(QWidget* parent) : QsciScintilla(parent), d(new Impl(*this)) {
+RichTextBox::RichTextBox(QWidget* parent)
+    : QsciScintilla(parent)
+    , d(new Impl(*this)) {
     d->setUp();
     setContextMenuPolicy(Qt::NoContextMenu);
-    d->modifiedConnection =
-        connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-                [this](int pos, int type, const char*, int count, int, int, int, int, int, int) {
-                    d->aboutToModify(pos, type, count);
-                });
+    d->modifiedConnection = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                                    [this](int pos, int type, const char*, int count, int, int, int,
+                                           int, int, int) { d->aboutToModify(pos, type, count); });
 }
 
 RichTextBox::~RichTextBox() {
@@ -402,27 +509,27 @@ QString RichTextBox::Text() const {
 // Like assigning Text: the whole text replaced (not undoable), caret at the start, Change
 // raised even for the same text. The new text takes the format of the old text's start.
 void RichTextBox::setText(const QString& text) {
-    const QByteArray utf8 = cp1250::fit(text).toUtf8();
+    const QByteArray utf8 = codePageUtf8(text);
     d->editByCode(
         [&] {
             d->pend(0, d->formatAround(0));
-            const long wrap = d->send(SCI_GETWRAPMODE);
-            const bool big = utf8.size() > kBigInsert;
-            if (big) d->send(SCI_SETWRAPMODE, SC_WRAP_NONE);
             d->send(SCI_SETUNDOCOLLECTION, 0);
             d->send(SCI_CLEARALL);
-            SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+            d->insertAtCaret(utf8);
             d->send(SCI_SETUNDOCOLLECTION, 1);
             d->send(SCI_EMPTYUNDOBUFFER);
-            if (big) d->send(SCI_SETWRAPMODE, wrap);
             d->send(SCI_GOTOPOS, 0);
         },
         true);
 }
 
-int RichTextBox::TextLength() const { return d->charCount(); }
+int RichTextBox::TextLength() const {
+    return d->charCount();
+}
 
-int RichTextBox::SelStart() const { return d->charOf(d->selectionStart()); }
+int RichTextBox::SelStart() const {
+    return d->charOf(d->selectionStart());
+}
 
 void RichTextBox::setSelStart(int start) {
     const long pos = d->byteOf(start);
@@ -438,11 +545,13 @@ void RichTextBox::setSelLength(int length) {
     d->select(d->byteOf(start), d->byteOf(start + std::max(length, 0)));
 }
 
-QString RichTextBox::SelText() const { return d->textOf(d->selectionStart(), d->selectionEnd()); }
+QString RichTextBox::SelText() const {
+    return d->textOf(d->selectionStart(), d->selectionEnd());
+}
 
 // The new text takes the format of the first selected character, or the insertion point's.
 void RichTextBox::setSelText(const QString& text) {
-    const QByteArray utf8 = cp1250::fit(text).toUtf8();
+    const QByteArray utf8 = codePageUtf8(text);
     d->editByCode([&] {
         const long start = d->selectionStart();
         const long end = d->selectionEnd();
@@ -451,37 +560,49 @@ void RichTextBox::setSelText(const QString& text) {
     });
 }
 
-std::optional<Rgb> RichTextBox::SelColor() const { return d->selected(&Format::colour); }
+std::optional<Rgb> RichTextBox::SelColor() const {
+    return d->selected(&Format::colour);
+}
 
 void RichTextBox::setSelColor(Rgb colour) {
     d->reformatSelection([&](Format& format) { format.colour = colour; });
 }
 
-std::optional<QString> RichTextBox::SelFontName() const { return d->selected(&Format::font); }
+std::optional<QString> RichTextBox::SelFontName() const {
+    return d->selected(&Format::font);
+}
 
 void RichTextBox::setSelFontName(const QString& name) {
     d->reformatSelection([&](Format& format) { format.font = name; });
 }
 
-std::optional<double> RichTextBox::SelFontSize() const { return d->selected(&Format::size); }
+std::optional<double> RichTextBox::SelFontSize() const {
+    return d->selected(&Format::size);
+}
 
 void RichTextBox::setSelFontSize(double points) {
     d->reformatSelection([&](Format& format) { format.size = points; });
 }
 
-std::optional<bool> RichTextBox::SelBold() const { return d->selected(&Format::bold); }
+std::optional<bool> RichTextBox::SelBold() const {
+    return d->selected(&Format::bold);
+}
 
 void RichTextBox::setSelBold(bool bold) {
     d->reformatSelection([&](Format& format) { format.bold = bold; });
 }
 
-std::optional<bool> RichTextBox::SelItalic() const { return d->selected(&Format::italic); }
+std::optional<bool> RichTextBox::SelItalic() const {
+    return d->selected(&Format::italic);
+}
 
 void RichTextBox::setSelItalic(bool italic) {
     d->reformatSelection([&](Format& format) { format.italic = italic; });
 }
 
-Rgb RichTextBox::BackColor() const { return d->back; }
+Rgb RichTextBox::BackColor() const {
+    return d->back;
+}
 
 void RichTextBox::setBackColor(Rgb colour) {
     d->back = colour;
@@ -495,7 +616,9 @@ int RichTextBox::LineFromChar(int position) const {
     return int(d->displayedLine(d->byteOf(position)));
 }
 
-int RichTextBox::LineCount() const { return int(d->displayedLine(d->length())) + 1; }
+int RichTextBox::LineCount() const {
+    return int(d->displayedLine(d->length())) + 1;
+}
 
 void RichTextBox::undo() {
     d->changing([this] { QsciScintilla::undo(); });
@@ -540,14 +663,22 @@ bool RichTextBox::viewportEvent(QEvent* event) {
 // The clipboard keys go through the code-page clipboard, which keeps NUL and lone CR; a
 // typed character that the code page lacks becomes "?".
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) copy();
-    else if (event->matches(QKeySequence::Cut)) cut();
-    else if (event->matches(QKeySequence::Paste)) paste();
-    else if (const QString typed = cp1250::fit(event->text()); typed != event->text()) {
-        QKeyEvent fitted(event->type(), event->key(), event->modifiers(), typed,
-                         event->isAutoRepeat(), event->count());
-        QsciScintilla::keyPressEvent(&fitted);
-    } else
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text[0].isPrint() &&
+                       !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (typed) {
+        const QString fitted = cp1250::fit(text);
+        if (fitted == text) return QsciScintilla::keyPressEvent(event);
+        QKeyEvent key(event->type(), event->key(), event->modifiers(), fitted,
+                      event->isAutoRepeat(), event->count());
+        QsciScintilla::keyPressEvent(&key);
+    } else if (event->matches(QKeySequence::Copy))
+        copy();
+    else if (event->matches(QKeySequence::Cut))
+        cut();
+    else if (event->matches(QKeySequence::Paste))
+        paste();
+    else
         return QsciScintilla::keyPressEvent(event);
     event->accept();
 }

@@ -25,8 +25,11 @@ public:
     void setText(const QString& text) override;
     int TextLength() const;
 
+    // Out-of-range positions and lengths are clamped to the text. A position between a CR and
+    // its LF is kept as it is, like any other: SelStart reads it back, SelText inserts there.
+    // The view scrolls to a selection set from code once control is back in the event loop.
     int SelStart() const;
-    void setSelStart(int start);   // moves the caret, nothing selected
+    void setSelStart(int start); // moves the caret, nothing selected
     int SelLength() const;
     void setSelLength(int length); // from SelStart; 0 collapses to the start
     QString SelText() const;

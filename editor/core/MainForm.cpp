@@ -37,26 +37,31 @@ MainForm::MainForm() {
 }
 
 void MainForm::buildMenus() {
-    mnufile = menuBar->addMenu("&Soubor");
+    buildFileMenu();
+    buildTextMenu();
+    buildHtmlMenu();
+}
+
+void MainForm::buildWindowOptions() {
     MnuPopUp = mnufile->addMenu("Úpravy okna");
     mnucust = MnuPopUp->addAction("Uprav toolbar");
     MnuTS = addToggle(MnuPopUp, "Zobrazir toolbar", true);
     MnuSBS = addToggle(MnuPopUp, "Zobrazit stavový řádek", true);
     mnuFTS = addToggle(MnuPopUp, "Zobrazit Filetab", true);
     MnuAllTop = addToggle(MnuPopUp, "Vždy navrchu", false);
+    connect(mnucust, &QAction::triggered, this, [this] { Toolbar1->Customize(this); });
     // A chosen item has its check mark inverted by Qt already; the bar follows the mark.
     connect(MnuTS, &QAction::triggered, this, [this] { showBar(MnuTS, Toolbar1); });
     connect(MnuSBS, &QAction::triggered, this, [this] { showBar(MnuSBS, Bar1); });
     connect(mnuFTS, &QAction::triggered, this, [this] { showBar(mnuFTS, FileTab); });
     connect(MnuAllTop, &QAction::triggered, this, &MainForm::MnuAllTop_Click);
-
-    buildTextMenu();
 }
 
 void MainForm::buildClientArea() {
     FileTab = new TabStrip(5, client_);
     Text1 = new RichTextBox(client_);
     Toolbar1 = new Toolbar(client_);
+    buildToolbar();
     Bar1 = new StatusBar({"Pozice", "Délka", "Řádky", "Obsah", "CAPS", "NUM", "INS"}, client_);
     Bar1->keepKeyStates(5, 6, 7, [this] { return Text1->overwriteMode(); });
     Status = new QProgressBar(client_);

@@ -1,14 +1,17 @@
 #pragma once
 // The editor's main window: the edit box, the five file tabs, the toolbar, the status bar,
 // the progress bar, the state timer and the menus.
+#include "Globals.h"
 #include "platform/Bars.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Toolbar.h"
 #include "platform/RichTextBox.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <functional>
 #include <vector>
 
 class MainForm : public Form {
@@ -25,12 +28,37 @@ public:
 
     QMenuBar* menuBar;
     QMenu* mnufile;
+    QAction* mnuclean;
+    QAction* mnunewclip;
+    QAction* mnucreate;
+    QAction* mnuHTML_fset;
+    QAction* mnutemplate;
+    QAction* mnuopen;
+    QAction* mnu_open_st;
+    QAction* Mnu_Reload_File;
+    QAction* mnusave;
+    QAction* mnu_save_st;
+    QAction* Mnu_SaveFast;
+    QAction* mnuulvyb;
     QMenu* MnuPopUp;
     QAction* mnucust;
     QAction* MnuTS;
     QAction* MnuSBS;
     QAction* mnuFTS;
     QAction* MnuAllTop;
+    QAction* mnudir;
+    QAction* mnucalk;
+    QAction* mnupozn;
+    QAction* mnuklavesnice;
+    QAction* mnu_utiliti_dos_unix;
+    QAction* Mnu_Conv_Charset;
+    QAction* mnu_analysis;
+    QAction* mnu_crc;
+    QAction* Mnu_Lock;
+    QAction* Mnu_Open_Next_Window;
+    QAction* Mnu_FreeMen;
+    QAction* mnuprint;
+    QAction* mnuquit;
     QMenu* mnutext;
     QAction* mnubasic;
     QAction* mnuitalic;
@@ -45,6 +73,7 @@ public:
     QAction* mnuinvert;
     QAction* mnu_Text_Dos;
     QAction* mnumore;
+    QMenu* MnuHTML;
 
     // The menu items that the state tick enables by the file name, the clipboard, the text
     // and the selection; each menu adds its own.
@@ -68,6 +97,14 @@ public:
     void MnuAllTop_Click();
     void mnumore_Click();
 
+    void mnunewclip_Click();
+    void Mnu_Reload_File_Click();
+    void Mnu_SaveFast_Click();
+    void mnu_open_st_Click();
+    void mnu_save_st_Click();
+    void Mnu_Open_Next_Window_Click();
+    void Mnu_FreeMen_Click();
+
     void mnubasic_Click();
     void mnuitalic_Click();
     void mnuEditBold_Click();
@@ -80,12 +117,17 @@ public:
     void FileTab_BeforeClick(int leaving);
     void FileTab_Click(int entering);
     void Text1_Change();
+    // A document slot; the current one with the edit box's text.
+    const DocumentSlot& slot(int index);
     void markModified();
     bool isModified() const;
     // Writes the five autosave files, the current slot's from the edit box.
     void WriteAutosaveFiles();
 
     void Timer1_Timer();
+
+    // A menu item by its name, for the menus built from tables.
+    QAction* menuItem(const QString& name) const;
 
 protected:
     bool Form_QueryUnload() override;
@@ -95,13 +137,20 @@ protected:
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void buildWindowOptions();
+    void buildToolbar();
     void buildTextMenu();
+    void buildHtmlMenu();
+    QAction* addMenuItem(QMenu* menu, const char* caption, const char* name, const char* shortcut,
+                         const std::function<void(MainForm&)>& action);
     void updateStatusPanels();
     void buildClientArea();
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);
     QWidget* client_;
     bool tickFailing_ = false;
+    bool currentTextStale_ = false;
 };
 
 // Makes a window top-most or normal, keeping it shown when it was.

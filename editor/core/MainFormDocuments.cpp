@@ -4,6 +4,8 @@
 #include "Program.h"
 #include "SafeWrite.h"
 #include "TextFormat.h"
+#include "Uloz.h"
+#include "platform/Windows.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
 
@@ -16,6 +18,7 @@ void MainForm::markModified() {
 void MainForm::FileTab_BeforeClick(int leaving) {
     DocumentSlot& slot = Docs[leaving];
     slot.DocText = Text1->Text();
+    currentTextStale_ = false;
     slot.DocPath = CurrentFile;
     slot.DocSelStart = Text1->SelStart();
     if (isModified()) slot.DocModified = true;
@@ -27,15 +30,16 @@ void MainForm::FileTab_Click(int entering) {
     CurrentFile = FileTab->ToolTipText(entering);
     Text1->setSelStart(slot.DocSelStart);
     setCaption("Qovrix Zul (" + CurrentFile + ")");
+    if (!CurrentFile.isEmpty()) windows::get<Uloz>().pointAt(CurrentFile);
     if (slot.DocModified) markModified();
     Text1->setFocus();
 }
 
+// The current slot's text is taken from the edit box when it is needed, not at every key.
 void MainForm::Text1_Change() {
     markModified();
-    DocumentSlot& slot = Docs[currentSlot()];
-    slot.DocText = Text1->Text();
-    slot.DocPath = CurrentFile;
+    currentTextStale_ = true;
+    Docs[currentSlot()].DocPath = CurrentFile;
     if (Text1->Tag == "_0") {
         Text1->Tag.clear();
         ApplyTextFormat(CurrentFormat.FormatColor, CurrentFormat.FormatBold,
@@ -44,10 +48,18 @@ void MainForm::Text1_Change() {
     if (Text1->TextLength() == 0) Text1->Tag = "_0";
 }
 
+const DocumentSlot& MainForm::slot(int index) {
+    if (index == currentSlot() && currentTextStale_) {
+        Docs[index].DocText = Text1->Text();
+        currentTextStale_ = false;
+    }
+    return Docs[index];
+}
+
 void MainForm::WriteAutosaveFiles() {
     QStringList failed;
     for (int slot = 1; slot <= 5; ++slot) {
-        const QString text = slot == currentSlot() ? Text1->Text() : Docs[slot].DocText;
+        const QString& text = this->slot(slot).DocText;
         if (text.isEmpty() && AutosaveTooLong[slot]) continue;
         if (writeFileSafely(AutosavePath(slot), cp1250::encode(text)) != 0)
             failed << AutosavePath(slot);

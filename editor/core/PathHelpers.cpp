@@ -1,4 +1,5 @@
 #include "PathHelpers.h"
+#include "platform/FileAddress.h"
 #include "Globals.h"
 #include <QDir>
 #include <QFile>
@@ -99,13 +100,7 @@ QString RelativePath(const QString& base, const QString& target) {
            fileNameOf(target);
 }
 
-QString FilePathToURL(const QString& path) {
-    QString escaped = path;
-    escaped.replace(u'%', QStringLiteral("%25"))
-        .replace(u'#', QStringLiteral("%23"))
-        .replace(u'?', QStringLiteral("%3F"));
-    return QStringLiteral("file://") + escaped;
-}
+QString FilePathToURL(const QString& path) { return fileAddress(path); }
 
 // Sizes below a kilobyte, negative ones included, are written in bytes.
 QString FormatFileSize(std::int64_t size) {

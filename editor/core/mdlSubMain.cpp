@@ -3,8 +3,11 @@
 #include "Globals.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
+#include "Previews.h"
+#include "RecentFiles.h"
 #include "SettingsFile.h"
 #include "TextFormat.h"
+#include "browser/frmBrowser.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
 #include "platform/Clipboard.h"
@@ -85,6 +88,9 @@ void applySettings(MainForm& main) {
     settings.Label1->setForeColor(static_cast<Rgb>(Settings.TextColor));
     settings.Label1->setBackColor(static_cast<Rgb>(Settings.TextBackColor));
     SetFontSize(Settings.TextFontSize);
+    main.mnuEditBold->setChecked(Settings.TextBold);
+    main.mnuitalic->setChecked(Settings.TextItalic);
+    RefreshRecentMenu();
     main.Move(Settings.MainLeft, Settings.MainTop, Settings.MainWidth, Settings.MainHeight);
     AlwaysOnTop = Settings.MainOnTop;
     main.MnuAllTop->setChecked(AlwaysOnTop);
@@ -119,8 +125,13 @@ void applyStoredFormat() {
                     Settings.TextFontName);
 }
 
-// Until the stand-alone tool windows exist, their modes show the main window.
-void showStandalone(MainForm& main) { main.Show(); }
+// Until the calculator and the notes window exist, their modes show the main window.
+void showStandalone(MainForm& main) {
+    if (RunMode != "B") return main.Show();
+    frmBrowser& browser = windows::get<frmBrowser>();
+    browser.Button("Close")->setToolTip("Ukončit program");
+    browser.Show();
+}
 
 void readCommandLine(const QString& arguments, MainForm& main) {
     splash().showAction("Parsuji parametry příkazové řádky. Parametr je: \"" + arguments + "\"");
@@ -167,6 +178,7 @@ QString ProgramVersion() {
 }
 
 void Main(const QString& arguments) {
+    setUpEditorBrowser();
     splash().Show();
     splash().showAction("Nahrávám konstanty");
     AppVersion = ProgramVersion();

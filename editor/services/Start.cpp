@@ -2,6 +2,7 @@
 #include "Visual.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainForm.h"
+#include "editor/core/Otevri.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QApplication>
@@ -154,6 +155,7 @@ void Start::buildMenuFrame() {
     setDefaultButton(Command1);
     setCancelButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &Start::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Start::Command2_Click);
     connect(Check1, &CheckBox::Click, this, &Start::Check1_Click);
     connect(Label9, &Label::Click, this, &Start::Label9_Click);
 }
@@ -173,6 +175,16 @@ void Start::setWelcome(const QString& caption) {
 void Start::Command1_Click() {
     Hide();
     windows::get<MainForm>().Show();
+}
+
+void Start::Command2_Click() {
+    MainForm& main = windows::get<MainForm>();
+    main.Show();
+    Hide();
+    Otevri& open = windows::get<Otevri>();
+    open.Show(&main);
+    open.activateWindow();
+    open.setFocus();
 }
 
 void Start::Check1_Click() {

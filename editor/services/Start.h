@@ -28,6 +28,7 @@ public:
     void setWelcome(const QString& caption);
 
     void Command1_Click();
+    void Command2_Click();
     void Check1_Click();
     void Label9_Click();
     void AdImage_MouseMove(double y);

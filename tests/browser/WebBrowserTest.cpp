@@ -1,4 +1,5 @@
 #include "BrowserSandbox.h"
+#include "HeadlessWebEngine.h"
 #include "TestMain.h"
 #include <QFile>
 #include <QLineEdit>
@@ -6,15 +7,6 @@
 #include <QTest>
 
 namespace {
-// The engine must be prepared before the test runner creates the application; headless it
-// draws without a GPU.
-const bool engineReady = [] {
-    prepareWebEngine();
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --disable-gpu").trimmed());
-    return true;
-}();
-
 constexpr int kLoadTimeout = 20000;
 
 // A page in Windows-1250 that says so; its title is "Příliš žluťoučký kůň" and a suffix.
@@ -38,7 +30,7 @@ QString writePage(const QTemporaryDir& dir, const QString& name, const QByteArra
 class WebBrowserTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(engineReady); }
+    void initTestCase() { QVERIFY(headlessWebEngineReady); }
 
     void commandLinePageShowsItsTitle() {
         QTemporaryDir dir;

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "platform/Clipboard.h"
+#include "TestMain.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -10,10 +10,14 @@ private Q_SLOTS:
     void textComesInWithCrLf_data() {
         QTest::addColumn<QString>("outside");
         QTest::addColumn<QString>("inside");
-        QTest::newRow("lone LF") << "a\nb\n" << "a\r\nb\r\n";
-        QTest::newRow("CR LF stays") << "a\r\nb" << "a\r\nb";
-        QTest::newRow("lone CR stays") << "a\rb" << "a\rb";
-        QTest::newRow("LF first") << "\n\nx" << "\r\n\r\nx";
+        QTest::newRow("lone LF") << "a\nb\n"
+                                 << "a\r\nb\r\n";
+        QTest::newRow("CR LF stays") << "a\r\nb"
+                                     << "a\r\nb";
+        QTest::newRow("lone CR stays") << "a\rb"
+                                       << "a\rb";
+        QTest::newRow("LF first") << "\n\nx"
+                                  << "\r\n\r\nx";
         QTest::newRow("code page lacks") << QStringLiteral("ñ中ř€") << QStringLiteral("??ř€");
     }
     void textComesInWithCrLf() {
@@ -27,9 +31,12 @@ private Q_SLOTS:
     void textGoesOutWithLf_data() {
         QTest::addColumn<QString>("inside");
         QTest::addColumn<QString>("outside");
-        QTest::newRow("CR LF") << "a\r\nb\r\n" << "a\nb\n";
-        QTest::newRow("lone CR and LF") << "a\rb\nc" << "a\rb\nc";
-        QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\r\nb";
+        QTest::newRow("CR LF") << "a\r\nb\r\n"
+                               << "a\nb\n";
+        QTest::newRow("lone CR and LF") << "a\rb\nc"
+                                        << "a\rb\nc";
+        QTest::newRow("CR CR LF") << "a\r\r\nb"
+                                  << "a\r\nb";
     }
     void textGoesOutWithLf() {
         QFETCH(QString, inside);

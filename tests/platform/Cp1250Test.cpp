@@ -39,6 +39,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("a€Ωb日ň");
         QCOMPARE(cp1250::encode(text), QByteArray("a\x80?b?\xF2"));
         QCOMPARE(cp1250::fit(text), QStringLiteral("a€?b?ň"));
+        QCOMPARE(cp1250::fit(QStringLiteral("x😀y")), QStringLiteral("x?y")); // one character
         unsigned char byte = 0;
         QVERIFY(!cp1250::fromUnicode(QChar(0x03A9), byte));
     }

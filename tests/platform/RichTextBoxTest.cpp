@@ -1,8 +1,9 @@
+#include "platform/RichTextBox.h"
 #include "TestMain.h"
 #include "platform/Cp1250.h"
-#include "platform/RichTextBox.h"
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 
@@ -13,7 +14,9 @@ Q_DECLARE_METATYPE(Reading)
 
 namespace {
 
-QString bytes(const char* text, int size = -1) { return cp1250::decode(QByteArray(text, size)); }
+QString bytes(const char* text, int size = -1) {
+    return cp1250::decode(QByteArray(text, size));
+}
 
 template <class T> QVariant variant(const std::optional<T>& value) {
     return value ? QVariant::fromValue(*value) : QVariant();
@@ -37,7 +40,8 @@ private Q_SLOTS:
     void textRoundTripsEveryByte_data() {
         QTest::addColumn<QByteArray>("file");
         QByteArray all;
-        for (int b = 0; b < 256; ++b) all += char(b);
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
         QTest::newRow("all 256 bytes") << all;
         QTest::newRow("mixed line ends and NUL") << QByteArray("a\r\nb\rc\nd\0e\r\r\n\n\r", 16);
         QTest::newRow("Czech") << QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2");
@@ -100,14 +104,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("result");
-        QTest::newRow("replace") << "abcdef" << 1 << 2 << "XYZ" << "aXYZdef";
-        QTest::newRow("insert at end") << "abc" << 3 << 0 << "de" << "abcde";
-        QTest::newRow("delete") << "abc" << 0 << 2 << "" << "c";
+        QTest::newRow("replace") << "abcdef" << 1 << 2 << "XYZ"
+                                 << "aXYZdef";
+        QTest::newRow("insert at end") << "abc" << 3 << 0 << "de"
+                                       << "abcde";
+        QTest::newRow("delete") << "abc" << 0 << 2 << ""
+                                << "c";
         QTest::newRow("line ends and NUL kept")
             << "ab" << 1 << 0 << bytes("x\r\ny\rz\n\0", 8) << bytes("ax\r\ny\rz\n\0b", 10);
-        QTest::newRow("between CR and LF") << "a\r\nb" << 2 << 0 << "x" << "a\rx\nb";
-        QTest::newRow("unmappable") << "ab" << 1 << 0 << QStringLiteral("中ñ€")
-                                    << QStringLiteral("a??€b");
+        QTest::newRow("between CR and LF") << "a\r\nb" << 2 << 0 << "x"
+                                           << "a\rx\nb";
+        QTest::newRow("unmappable")
+            << "ab" << 1 << 0 << QStringLiteral("中ñ€") << QStringLiteral("a??€b");
     }
     void setSelText() {
         QFETCH(QString, text);
@@ -134,14 +142,14 @@ private Q_SLOTS:
             select(b, 1, 2);
             b.setSelText("xyz");
         }) << 1;
-        QTest::newRow("typed key") << Action([](RichTextBox& b) { QTest::keyClick(&b, 'x'); })
-                                   << 1;
+        QTest::newRow("typed key") << Action([](RichTextBox& b) { QTest::keyClick(&b, 'x'); }) << 1;
         QTest::newRow("typed over a selection") << Action([](RichTextBox& b) {
             select(b, 0, 3);
             QTest::keyClick(&b, 'x');
         }) << 1;
-        QTest::newRow("Enter")
-            << Action([](RichTextBox& b) { QTest::keyClick(&b, Qt::Key_Return); }) << 1;
+        QTest::newRow("Enter") << Action([](RichTextBox& b) {
+            QTest::keyClick(&b, Qt::Key_Return);
+        }) << 1;
         QTest::newRow("Backspace")
             << Action([](RichTextBox& b) { QTest::keyClick(&b, Qt::Key_Backspace); }) << 1;
         QTest::newRow("paste over a selection") << Action([](RichTextBox& b) {
@@ -201,20 +209,33 @@ private Q_SLOTS:
 
     void typedCharacterFitsTheCodePage_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("inputMethod");
         QTest::addColumn<QString>("result");
-        QTest::newRow("Czech letter") << QStringLiteral("č") << QStringLiteral("ačb");
-        QTest::newRow("letter the code page lacks") << QStringLiteral("ñ") << "a?b";
-        QTest::newRow("CJK") << QStringLiteral("中") << "a?b";
+        QTest::newRow("Czech letter") << QStringLiteral("č") << false << QStringLiteral("ačb");
+        QTest::newRow("letter the code page lacks") << QStringLiteral("ñ") << false << "a?b";
+        QTest::newRow("CJK") << QStringLiteral("中") << false << "a?b";
+        QTest::newRow("composed, Czech") << QStringLiteral("ř") << true << QStringLiteral("ařb");
+        QTest::newRow("composed, lacking") << QStringLiteral("ñ") << true << "a?b";
     }
     void typedCharacterFitsTheCodePage() {
         QFETCH(QString, typed);
+        QFETCH(bool, inputMethod);
         QFETCH(QString, result);
         RichTextBox box;
         box.setText("ab");
         box.setSelStart(1);
-        type(box, typed);
+        int changes = 0;
+        connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
+        if (inputMethod) {
+            QInputMethodEvent composed;
+            composed.setCommitString(typed);
+            QCoreApplication::sendEvent(&box, &composed);
+        } else {
+            type(box, typed);
+        }
         QCOMPARE(box.Text(), result);
         QCOMPARE(box.SelStart(), 2);
+        QCOMPARE(changes, 1);
     }
 
     void pasteFromOutsideGetsCrLf() {
@@ -225,6 +246,24 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box.Text(), "ax\r\ny\r\nz?\rb");
         QCOMPARE(box.SelStart(), 10);
+    }
+
+    void dropFromOutsideGetsCrLf() {
+        RichTextBox box;
+        box.resize(300, 200);
+        box.show();
+        box.setText("ab");
+        int changes = 0;
+        connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("x\ny中"));
+        const QPoint start(1, 1);
+        QDragEnterEvent enter(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &drop);
+        QCOMPARE(box.Text(), "x\r\ny?ab");
+        QCOMPARE(changes, 1);
     }
 
     void copyGivesLfAndPastesBackExactly() {
@@ -247,18 +286,17 @@ private Q_SLOTS:
         QTest::newRow("bold") << Action([](RichTextBox& b) { b.setSelBold(true); })
                               << Reading([](const RichTextBox& b) { return variant(b.SelBold()); })
                               << QVariant(true) << QVariant(false);
-        QTest::newRow("italic")
-            << Action([](RichTextBox& b) { b.setSelItalic(true); })
-            << Reading([](const RichTextBox& b) { return variant(b.SelItalic()); })
-            << QVariant(true) << QVariant(false);
-        QTest::newRow("colour")
-            << Action([](RichTextBox& b) { b.setSelColor(0x0000FF); })
-            << Reading([](const RichTextBox& b) { return variant(b.SelColor()); })
-            << QVariant(Rgb(0x0000FF)) << QVariant(Rgb(0));
-        QTest::newRow("size") << Action([](RichTextBox& b) { b.setSelFontSize(14.5); })
-                              << Reading([](const RichTextBox& b) {
-                                     return variant(b.SelFontSize());
-                                 })
+        QTest::newRow("italic") << Action([](RichTextBox& b) {
+            b.setSelItalic(true);
+        }) << Reading([](const RichTextBox& b) { return variant(b.SelItalic()); })
+                                << QVariant(true) << QVariant(false);
+        QTest::newRow("colour") << Action([](RichTextBox& b) {
+            b.setSelColor(0x0000FF);
+        }) << Reading([](const RichTextBox& b) { return variant(b.SelColor()); })
+                                << QVariant(Rgb(0x0000FF)) << QVariant(Rgb(0));
+        QTest::newRow("size") << Action([](RichTextBox& b) {
+            b.setSelFontSize(14.5);
+        }) << Reading([](const RichTextBox& b) { return variant(b.SelFontSize()); })
                               << QVariant(14.5) << QVariant(8.25);
         QTest::newRow("font Linux lacks")
             << Action([](RichTextBox& b) { b.setSelFontName("Qovrix Missing Sans"); })
@@ -287,7 +325,10 @@ private Q_SLOTS:
         QCOMPARE(read(box), inside);
         box.setSelStart(1);
         QCOMPARE(read(box), outside);
-        QCOMPARE(box.Text(), "abcxdef");
+        QTest::keyClick(&box, 'y');
+        select(box, 1, 1);
+        QCOMPARE(read(box), outside);
+        QCOMPARE(box.Text(), "aybcxdef");
         box.grab();
     }
 
@@ -330,6 +371,13 @@ private Q_SLOTS:
         box.setText("again");
         select(box, 0, 5);
         QCOMPARE(box.SelColor(), Rgb(0xFF0000));
+
+        RichTextBox empty;
+        empty.setSelColor(0x00FF00);
+        empty.setSelStart(0);
+        empty.setText("first");
+        select(empty, 0, 5);
+        QCOMPARE(empty.SelColor(), Rgb(0x00FF00));
     }
 
     void runningOutOfStylesKeepsTheOldFormat() {

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(main.Caption(), "Qovrix Zul ()");
         typeInto(main, "ab");
         QCOMPARE(main.Caption(), "Qovrix Zul ()*");
-        QCOMPARE(Docs[1].DocText, "ab");
+        QCOMPARE(main.slot(1).DocText, "ab");
     }
 
     void switchingTabsKeepsTextCaretAndMark() {

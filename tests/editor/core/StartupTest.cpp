@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("nomsg in any case") << "-NoMsg" << true << false << true << "";
         QTest::newRow("calc") << "-calc" << true << false << true << "C";
         QTest::newRow("note") << "-Note" << true << false << true << "P";
-        QTest::newRow("browser") << "-BROWSER" << true << false << true << "B";
+        QTest::newRow("browser") << "-BROWSER" << true << false << false << "B";
     }
     void commandLineChoosesWhatIsShown() {
         QFETCH(QString, arguments);

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh editor for one test: its own program folder in a temporary folder, scripted
 // prompts, a pinned clock, no windows and cleared globals; ending the program only records.
+#include "HeadlessWebEngine.h"
 #include "ScriptedPrompts.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Program.h"
@@ -8,6 +9,7 @@
 #include "editor/core/mdlSubMain.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
+#include "platform/Shell.h"
 #include "platform/Windows.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -35,12 +37,22 @@ public:
         QGuiApplication::clipboard()->clear();
         wallclock::pin(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 7)));
         setEndProgramHook([this] { ++endings; });
+        setStartInstanceHook([this](const QString& program, const QString& folder) {
+            started << program + " in " + folder;
+            return startSucceeds;
+        });
         AppDir = ProgramFolder();
+        setOpenWithDefaultProgramHook([this](const QString& path) {
+            openedByDesktop << path;
+            return desktopOpens;
+        });
     }
     ~EditorSandbox() {
         windows::unloadAllExcept(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setEndProgramHook({});
+        setStartInstanceHook({});
+        setOpenWithDefaultProgramHook({});
         wallclock::pin({});
         resetEditorGlobals();
     }
@@ -50,6 +62,10 @@ public:
         QFile file(path(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+    }
+    // Text as a document holds it: Windows-1250 bytes.
+    void writeText(const QString& name, const QString& text) const {
+        write(name, cp1250::encode(text));
     }
     QByteArray read(const QString& name) const {
         QFile file(path(name));
@@ -76,4 +92,8 @@ public:
     QTemporaryDir dir;
     ScriptedScope prompts;
     int endings = 0;
+    QStringList started;
+    bool startSucceeds = true;
+    QStringList openedByDesktop;
+    bool desktopOpens = true;
 };

@@ -1,0 +1,65 @@
+// Measures the editor's documents on the largest file it opens: opening it, switching between
+// two tabs that each hold it, and one state tick over it, beside setting the same text on a
+// bare QScintilla widget. Prints medians; exits 1 when an operation costs 3x the bare widget.
+#include "bench/support/BenchSupport.h"
+#include "editor/core/Documents.h"
+#include "editor/core/Globals.h"
+#include "editor/core/MainForm.h"
+#include "editor/core/mdlSubMain.h"
+#include "platform/Windows.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace bench;
+
+namespace {
+bool report(const char* name, double editor, double bare) {
+    const double ratio = editor / bare;
+    std::printf("%-36s %12.3f %12.3f %7.2f %s\n", name, editor, bare, ratio,
+                ratio < 3.0 ? "" : "OVER BUDGET");
+    return ratio < 3.0;
+}
+
+// The user's click on the other tab: the old one is left, the new one entered.
+void switchTab(MainForm& main) {
+    main.FileTab_BeforeClick(main.currentSlot());
+    main.FileTab->setSelectedIndex(main.currentSlot() == 1 ? 2 : 1);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    AppDir = ProgramFolder();
+    const QString document = makeDocument();
+    const QString path = AppDir + "velky.txt";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(cp1250::encode(document)) != document.size())
+        return 1;
+    file.close();
+
+    MainForm& main = windows::get<MainForm>();
+    main.resize(800, 600);
+    main.Show();
+    QsciScintilla bare;
+    bare.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    bare.resize(800, 600);
+    bare.show();
+
+    std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "editor", "bare", "ratio");
+    const double bareSet = medianMs(7, [&] { bareSetText(bare, document); }, settle);
+    bool ok = report("open a 1,442,401-byte file", medianMs(7, [&] { OpenDocument(path); }, settle),
+                     bareSet);
+    switchTab(main);
+    OpenDocument(path);
+    settle();
+    ok &= report("switch between two such tabs", medianMs(7, [&] { switchTab(main); }, settle),
+                 bareSet);
+    ok &= report("one state tick", medianMs(7, [&] { main.Timer1_Timer(); }, settle), bareSet);
+    return ok ? 0 : 1;
+}

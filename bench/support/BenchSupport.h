@@ -1,0 +1,69 @@
+#pragma once
+// What the benchmarks share: the largest document the program opens, timing by medians, and
+// the same work on a bare QScintilla widget to compare with.
+#include "platform/Cp1250.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <Qsci/qsciscintilla.h>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace bench {
+
+using Sci = QsciScintillaBase;
+constexpr qsizetype kDocumentBytes = 1442401;
+
+// Czech-like text with some markup, CR LF lines, as Windows-1250 characters.
+inline QString makeDocument() {
+    const QStringList words =
+        QString::fromUtf8("příliš žluťoučký kůň úpěl ďábelské ódy a v na se že který "
+                          "město řeka čas ještě dnes <p> </p> <b>tučně</b> Šárka "
+                          "Ústí nad Labem – „uvozovky“ … 100 Kč ±5 % © § ¤")
+            .split(' ');
+    std::mt19937 random(1250);
+    QString text;
+    text.reserve(kDocumentBytes + 200);
+    while (text.size() < kDocumentBytes) {
+        const int lineWords = 4 + int(random() % 14);
+        for (int i = 0; i < lineWords; ++i)
+            text +=
+                words[int(random() % words.size())] + QLatin1Char(i + 1 < lineWords ? ' ' : '\r');
+        text += QLatin1Char('\n');
+    }
+    return cp1250::decode(cp1250::encode(text.left(kDocumentBytes)));
+}
+
+inline double medianMs(int runs, const std::function<void()>& once, const std::function<void()>& between) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        between();
+        QElapsedTimer timer;
+        timer.start();
+        once();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+inline void settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+inline void bareSetText(QsciScintilla& bare, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    bare.SendScintilla(Sci::SCI_CLEARALL);
+    bare.SendScintilla(Sci::SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+}
+
+inline QString bareText(const QsciScintilla& bare) {
+    const auto* bytes =
+        static_cast<const char*>(bare.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(bytes, bare.SendScintilla(Sci::SCI_GETLENGTH));
+}
+
+
+} // namespace bench

@@ -1,0 +1,12 @@
+#pragma once
+// The desktop's file and folder dialogs, opened in the current document's folder.
+#include <QString>
+
+class QWidget;
+
+// The chosen file's full path, or "" when the user cancelled or the dialog gave back a path
+// that names no file (that is reported). The filter is "description|pattern|...".
+QString ShowOpenDialog(const QString& filter, QWidget* owner);
+QString ShowSaveDialog(const QString& filter, QWidget* owner);
+// Asks for a folder and points the own Save and Open windows at it, loading them hidden.
+void ChooseDialogFolder(QWidget* owner);

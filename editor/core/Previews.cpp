@@ -1,0 +1,83 @@
+#include "Previews.h"
+#include "FileDialogs.h"
+#include "Globals.h"
+#include "MainForm.h"
+#include "PathHelpers.h"
+#include "Program.h"
+#include "SafeWrite.h"
+#include "browser/frmBrowser.h"
+#include "platform/Cp1250.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/Windows.h"
+#include <QFile>
+
+namespace {
+
+void showInBrowser(const QString& address) {
+    frmBrowser& browser = windows::get<frmBrowser>();
+    browser.showAddress(address);
+    browser.Show(&windows::get<MainForm>());
+}
+
+// A new temporary page holding the bytes; "" (after a message) when it cannot be made.
+QString temporaryPage(const QByteArray& bytes) {
+    const QString path = TempFileName("html");
+    if (!path.isEmpty() && writeFileSafely(path, bytes) == 0) return path;
+    prompts::msgBox("Dočasný soubor pro náhled nelze vytvořit.", "Soubor", prompts::Buttons::Ok,
+                    prompts::Icon::Exclamation);
+    return {};
+}
+
+QByteArray editedText() { return cp1250::encode(windows::get<MainForm>().Text1->Text()); }
+
+bool isHtmlFile(const QString& path) {
+    return path.endsWith(".html", Qt::CaseInsensitive) || path.endsWith(".htm", Qt::CaseInsensitive);
+}
+
+// Only pages go to the default program as they are; any other file goes as a page copy.
+void openInDefaultProgram(const QString& path, const QByteArray& bytes) {
+    const QString page = isHtmlFile(path) ? path : temporaryPage(bytes);
+    if (page.isEmpty()) return;
+    if (!openWithDefaultProgram(page))
+        prompts::msgBox("Soubor " + page + " se nepodařilo otevřít.", "Soubor",
+                        prompts::Buttons::Ok, prompts::Icon::Exclamation);
+}
+
+QByteArray savedBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void PreviewFile(const QString& path) {
+    if (!path.isEmpty()) showInBrowser(FilePathToURL(path));
+}
+
+void PreviewUrl(const QString& address) {
+    if (!address.isEmpty()) showInBrowser(address);
+}
+
+void ShowInInternalBrowser() {
+    if (!CurrentFile.isEmpty()) return PreviewFile(CurrentFile);
+    PreviewFile(temporaryPage(editedText()));
+}
+
+void TestHtml() {
+    if (!CurrentFile.isEmpty() &&
+        prompts::msgBox("Soubor je uložen, zobrazit uloženou verzi ?", "Nový",
+                        prompts::Buttons::YesNo,
+                        prompts::Icon::Exclamation) == prompts::Answer::Yes)
+        return openInDefaultProgram(CurrentFile, savedBytes(CurrentFile));
+    openInDefaultProgram({}, editedText());
+}
+
+void setUpEditorBrowser() {
+    BrowserHost host;
+    host.variant = BrowserHost::Variant::Editor;
+    host.quitQuestionNeeded = [] { return RunMode == "B"; };
+    host.endProgram = EndProgram;
+    host.showOpenDialog = ShowOpenDialog;
+    setBrowserHost(std::move(host));
+}

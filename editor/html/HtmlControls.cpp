@@ -1,0 +1,120 @@
+#include "HtmlControls.h"
+#include "editor/core/FileDialogs.h"
+#include "editor/core/Globals.h"
+#include "editor/core/PathHelpers.h"
+#include "editor/core/Previews.h"
+#include "editor/services/ColorDialog.h"
+#include "editor/services/ColorText.h"
+#include "platform/Icons.h"
+
+void governInputs(CheckBox* option, const QList<QWidget*>& inputs) {
+    auto follow = [option, inputs] {
+        for (QWidget* input : inputs)
+            input->setEnabled(option->Value() == 1);
+    };
+    QObject::connect(option, &CheckBox::Click, option, follow);
+    follow();
+}
+
+ScrollBar* makeScrollBar(QWidget* parent, Qt::Orientation orientation, int min, int max, int value,
+                         int largeChange) {
+    auto* bar = new ScrollBar(orientation, parent);
+    bar->setMin(min);
+    bar->setMax(max);
+    bar->setValue(value);
+    bar->setLargeChange(largeChange);
+    return bar;
+}
+
+Label* makeValueLabel(ScrollBar* bar, QWidget* parent, const QString& suffix) {
+    auto* label = new Label({}, parent);
+    auto show = [bar, label, suffix] { label->setCaption(QString::number(bar->Value()) + suffix); };
+    QObject::connect(bar, &ScrollBar::Change, label, show);
+    show();
+    return label;
+}
+
+ColorSwatch::ColorSwatch(Rgb colour, QWidget* parent)
+    : QFrame(parent)
+    , colour_(colour) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setAutoFillBackground(true);
+    setBackColor(colour);
+}
+
+void ColorSwatch::setBackColor(Rgb colour) {
+    colour_ = colour;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(colour));
+    setPalette(colours);
+}
+
+Label* makeHexLabel(QWidget* parent) {
+    auto* label = new Label("#000000", parent);
+    label->setFont(QFont("Courier New"));
+    return label;
+}
+
+void connectColorChoice(CommandButton* choose, ColorSwatch* swatch, Label* hex,
+                        std::function<void(Rgb)> previews) {
+    hex->setCaption(ColorToHex(swatch->BackColor()));
+    QObject::connect(choose, &QPushButton::clicked, swatch, [swatch, hex, previews] {
+        const Rgb colour = PickColor(swatch->BackColor());
+        hex->setCaption(ColorToHex(colour));
+        swatch->setBackColor(colour);
+        if (previews) previews(colour);
+    });
+}
+
+FileChoice::FileChoice(const QString& filter, QWidget* parent)
+    : QWidget(parent)
+    , FileChoose(new CommandButton("&Vyber soubor", this))
+    , PathText(new TextBox(this, true))
+    , RelativePathChk(new CheckBox("Relativně", this))
+    , Glimvan(new CommandButton({}, this))
+    , filter_(filter) {
+    FileChoose->setToolTip("Vyber soubor obrázku");
+    placeTwips(FileChoose, 0, 0, 1500, 375);
+    Glimvan->setIcon(icons::picture(21));
+    Glimvan->setToolTip("Zobrazit v interním html browseru");
+    Glimvan->setEnabled(false);
+    placeTwips(Glimvan, 1560, 0, 375, 375);
+    RelativePathChk->setValue(1);
+    RelativePathChk->setToolTip("Relativní cestu");
+    placeTwips(RelativePathChk, 2040, 45, 1500, 285);
+    PathText->setLocked(true);
+    PathText->setToolTip("Cesta k souboru");
+    placeTwips(PathText, 0, 435, kWidthTwips, 525);
+    connect(FileChoose, &QPushButton::clicked, this, &FileChoice::FileChoose_Click);
+    connect(RelativePathChk, &CheckBox::Click, this, &FileChoice::RelativePathChk_Click);
+    connect(Glimvan, &QPushButton::clicked, this, &FileChoice::Glimvan_Click);
+}
+
+QString FileChoice::Address() const {
+    return RelativePathChk->Value() == 1 ? PathText->Text() : FilePathToURL(PathText->Text());
+}
+
+// With no file chosen yet there is nothing to show, in either form.
+QString FileChoice::shownPath() const {
+    const QString& chosen = FileChoose->Tag;
+    if (chosen.isEmpty() || RelativePathChk->Value() != 1) return chosen;
+    return RelativePath(CurrentFile, chosen);
+}
+
+void FileChoice::FileChoose_Click() {
+    const QString path = ShowOpenDialog(filter_, window());
+    if (path.isEmpty()) return;
+    FileChoose->Tag = path;
+    Glimvan->setEnabled(true);
+    PathText->setText(shownPath());
+    Q_EMIT Chosen();
+}
+
+void FileChoice::RelativePathChk_Click() {
+    PathText->setText(shownPath());
+}
+
+void FileChoice::Glimvan_Click() {
+    PreviewFile(FileChoose->Tag);
+}

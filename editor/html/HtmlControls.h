@@ -1,0 +1,78 @@
+#pragma once
+// The controls the HTML dialogs share: option check boxes, value labels, colour rows and the
+// file-choice group.
+#include "platform/Controls.h"
+#include "platform/RichTextBox.h"
+#include <QFrame>
+#include <QList>
+#include <functional>
+
+// The filters of the file-choice group; the document filter is kDocumentFilter (Documents.h).
+inline const QString kImageFilter =
+    "Všechno (*.*)|*.*|Jpeg Pressed Graphics (*.jpg)|*.jpg|Jpeg (*.jpeg)|*.jpeg|Graphic "
+    "Interchange Format (*.gif)|*.gif|Portable Network Graphics (*.png)|*.png|BitMaP "
+    "(*.bmp)|*.bmp";
+inline const QString kStyleSheetFilter = "Cascading style sheet (*.css)|*.css";
+
+// An option check box: value 1 enables the inputs it governs, any other value disables them.
+// The dialog's output asks the box's value, never the inputs' state.
+void governInputs(CheckBox* option, const QList<QWidget*>& inputs);
+
+ScrollBar* makeScrollBar(QWidget* parent, Qt::Orientation orientation, int min, int max, int value,
+                         int largeChange = 1);
+// A label that shows the bar's value (and a suffix such as "%"), the start value included, so
+// that what the dialog writes from the label is what the bar shows.
+Label* makeValueLabel(ScrollBar* bar, QWidget* parent, const QString& suffix = {});
+
+// A picture box showing one colour.
+class ColorSwatch : public QFrame {
+    Q_OBJECT
+public:
+    ColorSwatch(Rgb colour, QWidget* parent);
+    Rgb BackColor() const { return colour_; }
+    void setBackColor(Rgb colour);
+
+private:
+    Rgb colour_;
+};
+
+// The hex label of a colour row, in Courier New.
+Label* makeHexLabel(QWidget* parent);
+// A colour row: "Vyber" opens the picker with the swatch's colour; the hex label and the swatch
+// take the answer, then the dialog's previews. The hex label starts with the swatch's colour.
+void connectColorChoice(CommandButton* choose, ColorSwatch* swatch, Label* hex,
+                        std::function<void(Rgb)> previews = {});
+
+// The file-choice group: a chosen file shown relative to the current document or in full, and
+// previewed in the editor's browser window. FileChoose.Tag holds the chosen file's full path,
+// "" until one is chosen.
+class FileChoice : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 4800;
+    static constexpr int kHeightTwips = 960;
+
+    FileChoice(const QString& filter, QWidget* parent);
+
+    CommandButton* FileChoose;
+    TextBox* PathText;
+    CheckBox* RelativePathChk;
+    CommandButton* Glimvan;
+
+    // The four controls, for an option check box that governs the group.
+    QList<QWidget*> controls() const { return {FileChoose, PathText, RelativePathChk, Glimvan}; }
+    // What the dialog writes: the relative path as shown, or the file address of the full path.
+    QString Address() const;
+
+    void FileChoose_Click();
+    void RelativePathChk_Click();
+    void Glimvan_Click();
+
+Q_SIGNALS:
+    // A file was chosen; the dialog adds its own steps (enabling its OK, reading the file).
+    void Chosen();
+
+private:
+    QString shownPath() const;
+    QString filter_;
+};

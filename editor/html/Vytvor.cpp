@@ -1,0 +1,200 @@
+#include "Vytvor.h"
+#include "HtmlHeader.h"
+#include "WriteBack.h"
+#include "editor/core/Globals.h"
+#include "editor/core/MainForm.h"
+#include "editor/core/TextFormat.h"
+#include "platform/Cp1250.h"
+#include "platform/Windows.h"
+
+namespace {
+const QString kLineEnd = "\r\n";
+
+QString quoted(const QString& name, const QString& value) {
+    return " " + name + "=\"" + value + "\"";
+}
+
+void paint(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(role, toQColor(colour));
+    widget->setPalette(colours);
+    if (role == QPalette::Window) widget->setAutoFillBackground(true);
+}
+
+Label* addLabel(QWidget* parent, const QString& caption, int left, int top, int width) {
+    auto* label = new Label(caption, parent);
+    placeTwips(label, left, top, width, 285);
+    return label;
+}
+
+CheckBox* addCheck(QWidget* parent, const QString& caption, int top) {
+    auto* box = new CheckBox(caption, parent);
+    placeTwips(box, 120, top, 1800, 285);
+    return box;
+}
+} // namespace
+
+Vytvor::Vytvor()
+    : HtmlDialog("HTML  - Vytvoření", 6300, 5340) {
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setTabToolTip(TabStrip1->addTab("Hlavní"), "Nastavení stránky");
+    TabStrip1->setTabToolTip(TabStrip1->addTab("Barvy"), "Nastavení barev stránky");
+    placeTwips(TabStrip1, 120, 60, 6060, 360);
+    Hlavni = new QWidget(this);
+    Barvy = new QWidget(this);
+    for (QWidget* frame : {Hlavni, Barvy})
+        placeTwips(frame, 120, 480, 6060, 4200);
+    Barvy->hide();
+    connect(TabStrip1, &QTabBar::currentChanged, this, &Vytvor::TabStrip1_Click);
+    buildMainPage();
+    buildColourPage();
+    makeButtons(Command1, Command2);
+    placeTwips(Command1, 3600, 4860, 1215, 375);
+    placeTwips(Command2, 4920, 4860, 1215, 375);
+}
+
+void Vytvor::buildMainPage() {
+    Label8 = addLabel(Hlavni, "Nadpis stránky :", 120, 150, 1800);
+    Text2 = new TextBox(Hlavni);
+    Text2->setText("Stránka ");
+    Text2->line()->setAlignment(Qt::AlignCenter);
+    placeTwips(Text2, 2040, 120, 3900, 315);
+    Check3 = addCheck(Hlavni, "Url Base", 570);
+    Text3 = new TextBox(Hlavni);
+    placeTwips(Text3, 2040, 540, 3900, 315);
+    governInputs(Check3, {Text3});
+    Check8 = addCheck(Hlavni, "BaseFont", 990);
+    HScroll1 = makeScrollBar(Hlavni, Qt::Horizontal, 1, 7, 1);
+    placeTwips(HScroll1, 2040, 1005, 3300, 255);
+    Label14 = makeValueLabel(HScroll1, Hlavni);
+    placeTwips(Label14, 5460, 990, 480, 285);
+    governInputs(Check8, {HScroll1});
+    buildMarginRows(1410);
+    IsPicture = addCheck(Hlavni, "Obrázek &pozadí", 2550);
+    Files = new FileChoice(kImageFilter, Hlavni);
+    placeTwips(Files, 1140, 2850, FileChoice::kWidthTwips, FileChoice::kHeightTwips);
+    ChkBGProp = new CheckBox("Obrázek fixovaný na pozadí", Hlavni);
+    placeTwips(ChkBGProp, 1140, 3870, 3600, 285);
+    governInputs(IsPicture, Files->controls() << ChkBGProp);
+}
+
+void Vytvor::buildMarginRows(int top) {
+    ChkMargin = addCheck(Hlavni, "Odsazení", top);
+    ChkMargin->setToolTip("Odsazebí stránky od okraje (MARGIN)");
+    addLabel(Hlavni, "Horizontálně", 2040, top, 1200);
+    HsMarginH = makeScrollBar(Hlavni, Qt::Horizontal, 1, 100, 1, 10);
+    placeTwips(HsMarginH, 3300, top + 15, 2040, 255);
+    LblMarginH = makeValueLabel(HsMarginH, Hlavni);
+    placeTwips(LblMarginH, 5460, top, 480, 285);
+    addLabel(Hlavni, "Vertikálně", 2040, top + 420, 1200);
+    VsMarginV = makeScrollBar(Hlavni, Qt::Vertical, 1, 100, 1, 10);
+    placeTwips(VsMarginV, 3300, top + 360, 255, 600);
+    LblMarginV = makeValueLabel(VsMarginV, Hlavni);
+    placeTwips(LblMarginV, 3660, top + 420, 480, 285);
+    governInputs(ChkMargin, {HsMarginH, VsMarginV});
+}
+
+void Vytvor::buildColourPage() {
+    struct Row {
+        const char* caption;
+        CheckBox** check;
+        CommandButton** choose;
+        ColorSwatch** swatch;
+        Label** hex;
+        Rgb start;
+    };
+    const Row rows[] = {{"Barva pozadí :", &Check1, &Command4, &Label1, &Label2, 0xFFFFFF},
+                        {"Barva textu :", &Check2, &Command7, &Picture1, &Label4, 0},
+                        {"Barva linku :", &Check7, &Command6, &Picture4, &Label13, 0},
+                        {"Visited link :", &Check5, &Command5, &Picture2, &Label12, 0},
+                        {"Active link :", &Check6, &Command8, &Picture3, &Label11, 0}};
+    int top = 120;
+    for (std::size_t i = 0; i < std::size(rows); ++i, top += 420) {
+        const Row& row = rows[i];
+        Label3[i] = addLabel(Barvy, row.caption, 120, top + 30, 1560);
+        *row.check = new CheckBox({}, Barvy);
+        placeTwips(*row.check, 1740, top + 30, 300, 285);
+        *row.choose = new CommandButton("Vyber", Barvy);
+        placeTwips(*row.choose, 2100, top, 900, 345);
+        *row.swatch = new ColorSwatch(row.start, Barvy);
+        placeTwips(*row.swatch, 3120, top, 600, 345);
+        *row.hex = makeHexLabel(Barvy);
+        placeTwips(*row.hex, 3840, top + 30, 1200, 285);
+        governInputs(*row.check, {*row.choose});
+    }
+    buildColourPreviews();
+}
+
+void Vytvor::buildColourPreviews() {
+    Text1 = new TextBox(Barvy, true);
+    Text1->setText("aábcčdďeéěfghchiíjklmnoóprřsštťuúůvwxyýzž\n"
+                   "AÁBCČDĎEÉĚFGHCHIÍJKLMNOÓPQRŘSŠTŤUÚVWXYÝZŽ\n");
+    Text1->setToolTip("Náhled na barvy");
+    paint(Text1->area(), QPalette::Base, 0xFFFFFF);
+    Text1->area()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placeTwips(Text1, 120, 2340, 5820, 900);
+    Label5 = addLabel(Barvy, "Link", 120, 3360, 1800);
+    Label6 = addLabel(Barvy, "Aktivni Link", 2040, 3360, 1800);
+    Label7 = addLabel(Barvy, "Navštívený Link", 3960, 3360, 1980);
+    connectColorChoice(Command4, Label1, Label2, [this](Rgb colour) {
+        paint(Text1->area(), QPalette::Base, colour);
+        for (Label* label : {Label5, Label6, Label7})
+            paint(label, QPalette::Window, colour);
+    });
+    connectColorChoice(Command7, Picture1, Label4,
+                       [this](Rgb colour) { paint(Text1->area(), QPalette::Text, colour); });
+    connectColorChoice(Command6, Picture4, Label13,
+                       [this](Rgb colour) { paint(Label5, QPalette::WindowText, colour); });
+    connectColorChoice(Command5, Picture2, Label12,
+                       [this](Rgb colour) { paint(Label7, QPalette::WindowText, colour); });
+    connectColorChoice(Command8, Picture3, Label11,
+                       [this](Rgb colour) { paint(Label6, QPalette::WindowText, colour); });
+}
+
+void Vytvor::TabStrip1_Click() {
+    Hlavni->setVisible(TabStrip1->currentIndex() == 0);
+    Barvy->setVisible(TabStrip1->currentIndex() == 1);
+}
+
+QString Vytvor::headPart() const {
+    QString head = HtmlHeader() + "  <TITLE>" + Text2->Text() + "</TITLE>" + kLineEnd;
+    if (Check3->Value() == 1) head += "  <BASE" + quoted("URL", Text3->Text()) + ">" + kLineEnd;
+    if (Check8->Value() == 1)
+        head += "  <BASEFONT" + quoted("SIZE", QString::number(HScroll1->Value())) + ">" + kLineEnd;
+    return head + " </HEAD>" + kLineEnd;
+}
+
+// The background and text colours are also given to the edit box as the tag is composed.
+QString Vytvor::bodyTag() {
+    QString body = " <BODY";
+    if (IsPicture->Value() == 1) {
+        body += quoted("BACKGROUND", Files->Address());
+        if (ChkBGProp->Value() == 1) body += quoted("BGPROPERTIES", "FIXED");
+    }
+    MainForm& main = windows::get<MainForm>();
+    if (Check1->Value() == 1) {
+        body += quoted("BGCOLOR", Label2->Caption());
+        main.Text1->setBackColor(Label1->BackColor());
+    }
+    if (Check2->Value() == 1) {
+        body += quoted("TEXT", Label4->Caption());
+        ApplyTextFormat(Picture1->BackColor(), CurrentFormat.FormatBold, CurrentFormat.FormatItalic,
+                        CurrentFormat.FormatFontName);
+    }
+    if (Check7->Value() == 1) body += quoted("LINK", Label13->Caption());
+    if (Check5->Value() == 1) body += quoted("VLINK", Label12->Caption());
+    if (Check6->Value() == 1) body += quoted("ALINK", Label11->Caption());
+    if (ChkMargin->Value() == 1)
+        body += quoted("TOPMARGIN", LblMarginV->Caption()) +
+                quoted("LEFTMARGIN", LblMarginH->Caption());
+    return body + ">" + kLineEnd;
+}
+
+// The old text is selected inside its new frame.
+void Vytvor::writeBack() {
+    // Fitted to the code page first, so that its length is the one the edit box counts.
+    const QString front = cp1250::fit(headPart() + bodyTag());
+    const QString old = windows::get<MainForm>().Text1->Text();
+    ReplaceWholeText(front + old + kLineEnd + kLineEnd + " </BODY>" + kLineEnd + "</HTML>",
+                     int(front.size()), int(old.size()));
+}

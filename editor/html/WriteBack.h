@@ -1,0 +1,18 @@
+#pragma once
+// The four ways an HTML dialog writes into the main window's edit box. Text that the code
+// page lacks reaches the document as "?" (the edit box fits every text written into it).
+#include "platform/RichTextBox.h"
+#include <QString>
+
+// The edit box's selected text, "" when nothing is selected; what a wrapping dialog wraps.
+QString SelectedText();
+// The selection is replaced by the text; with nothing selected the text goes in at the caret.
+// The caret ends after the text with nothing selected.
+void ReplaceSelection(const QString& text);
+// The selection collapses to its start and the text goes in there; what was selected stays
+// after it, no longer selected.
+void InsertAtSelectionStart(const QString& text);
+// The whole document becomes the text, then the given part of it is selected.
+void ReplaceWholeText(const QString& text, int selStart, int selLength);
+// Colour and font of a range; the user's selection and the text stay as they were.
+void FormatRange(int start, int length, Rgb colour, const QString& fontName);

@@ -1,0 +1,44 @@
+#pragma once
+// A list in columns under a header row, painted by itself: each row holds its text and its
+// sub-items, one to a column. Clicking a row (or moving to it with the arrow keys) selects it
+// and raises ItemClick with its 0-based index.
+#include "platform/Controls.h"
+#include <QStringList>
+#include <QWidget>
+
+class ColorList : public QWidget {
+    Q_OBJECT
+public:
+    ColorList(const QStringList& headers, QWidget* parent = nullptr);
+    QString Tag;
+    int ListCount() const { return int(rows_.size()); }
+    // Column 0 is the row's text, the others its sub-items.
+    QString Item(int row, int column) const;
+    void AddRow(const QStringList& columns);
+    int SelectedItem() const { return selected_; }
+    // Where a row is drawn, empty while it is scrolled out of view.
+    QRect itemRect(int row) const;
+
+Q_SIGNALS:
+    void ItemClick(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int lineHeight() const;
+    QRect rowsArea() const;
+    int visibleRows() const;
+    void fitScrollBar();
+    void choose(int row);
+    void paintHeader(QPainter& painter);
+    void paintRow(QPainter& painter, int row);
+    QStringList headers_;
+    QList<QStringList> rows_;
+    int selected_ = -1;
+    ScrollBar* bar_;
+};
