@@ -1,6 +1,6 @@
 #include "frmBrowser.h"
-#include "platform/FileAddress.h"
 #include "platform/Clock.h"
+#include "platform/FileAddress.h"
 #include "platform/Prompts.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -89,7 +89,9 @@ int heightTwips(const QWidget* control) {
 }
 } // namespace
 
-QString PathToURL(const QString& FileP) { return fileAddress(QFileInfo(FileP).absoluteFilePath()); }
+QString PathToURL(const QString& FileP) {
+    return fileAddress(QFileInfo(FileP).absoluteFilePath());
+}
 
 frmBrowser::frmBrowser()
     : host_(completed(browserHost())) {

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("qovrixzul");
+    // The windows are laid out in twips for the original's small dialog font.
+    QApplication::setFont(QFont("Sans Serif", 8));
     endSessionOnSignals();
     Main(QApplication::arguments().mid(1).join(' '));
     const int code = QApplication::exec();

@@ -4,13 +4,16 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-TabStrip::TabStrip(int tabs, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+TabStrip::TabStrip(int tabs, QWidget* parent)
+    : QWidget(parent)
+    , bar_(new QTabBar(this)) {
     bar_->setShape(QTabBar::RoundedEast);
     bar_->setDrawBase(false);
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setExpanding(false);
     bar_->setStyleSheet("QTabBar::tab { min-height: 48px; }");
-    for (int i = 0; i < tabs; ++i) bar_->addTab(QString());
+    for (int i = 0; i < tabs; ++i)
+        bar_->addTab(QString());
     bar_->installEventFilter(this);
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) Q_EMIT Click(index + 1);
@@ -38,7 +41,8 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
     Q_EMIT MouseDown(event->button(), event->globalPosition().toPoint());
 }
 
-StatusBar::StatusBar(const QStringList& designTexts, QWidget* parent) : QStatusBar(parent) {
+StatusBar::StatusBar(const QStringList& designTexts, QWidget* parent)
+    : QStatusBar(parent) {
     setSizeGripEnabled(false);
     for (const QString& text : designTexts) {
         auto* frame = new QFrame(this);

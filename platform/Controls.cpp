@@ -15,7 +15,8 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     setAutoDefault(false);
 }
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+Label::Label(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent) {}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
@@ -23,15 +24,19 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT Click();
 }
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {
     connect(this, &QCheckBox::stateChanged, this, &CheckBox::Click);
 }
 
 int CheckBox::Value() const {
     switch (checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -55,7 +60,8 @@ void OptionButton::setValue(bool value) {
     setAutoExclusive(exclusive);
 }
 
-TextBox::TextBox(QWidget* parent, bool multiline) : QWidget(parent) {
+TextBox::TextBox(QWidget* parent, bool multiline)
+    : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto changed = [this] {
@@ -77,11 +83,15 @@ TextBox::TextBox(QWidget* parent, bool multiline) : QWidget(parent) {
     }
 }
 
-QString TextBox::Text() const { return line_ ? line_->text() : area_->toPlainText(); }
+QString TextBox::Text() const {
+    return line_ ? line_->text() : area_->toPlainText();
+}
 
 void TextBox::setText(const QString& text) {
-    if (line_) line_->setText(text);
-    else area_->setPlainText(text);
+    if (line_)
+        line_->setText(text);
+    else
+        area_->setPlainText(text);
 }
 
 void TextBox::setMaxLength(int length) {
@@ -93,8 +103,10 @@ void TextBox::setPasswordChar(bool on) {
 }
 
 void TextBox::setLocked(bool locked) {
-    if (line_) line_->setReadOnly(locked);
-    else area_->setReadOnly(locked);
+    if (line_)
+        line_->setReadOnly(locked);
+    else
+        area_->setReadOnly(locked);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
@@ -102,7 +114,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) Q_EMIT Click();
     });
@@ -113,30 +126,31 @@ QString ListBox::List(int index) const {
     return entry ? entry->text() : QString();
 }
 
-void ListBox::setListIndex(int index) { setCurrentRow(index); }
+void ListBox::setListIndex(int index) {
+    setCurrentRow(index);
+}
 
 namespace {
 // QComboBox chooses the first entry added to an empty list; the program's lists start with
 // nothing chosen, and an editable box keeps the text it has.
 void keepNoChoiceWhileFilling(QComboBox* combo) {
     auto textBefore = std::make_shared<std::optional<QString>>();
-    QObject::connect(combo->model(), &QAbstractItemModel::rowsAboutToBeInserted, combo,
-                     [combo, textBefore] {
-                         *textBefore = combo->currentIndex() < 0
-                                           ? std::optional<QString>(combo->currentText())
-                                           : std::nullopt;
-                     });
-    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo,
-                     [combo, textBefore] {
-                         if (!*textBefore) return;
-                         combo->setCurrentIndex(-1);
-                         if (combo->isEditable()) combo->setEditText(**textBefore);
-                         textBefore->reset();
-                     });
+    QObject::connect(
+        combo->model(), &QAbstractItemModel::rowsAboutToBeInserted, combo, [combo, textBefore] {
+            *textBefore = combo->currentIndex() < 0 ? std::optional<QString>(combo->currentText())
+                                                    : std::nullopt;
+        });
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, [combo, textBefore] {
+        if (!*textBefore) return;
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(**textBefore);
+        textBefore->reset();
+    });
 }
 } // namespace
 
-ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent, bool editable)
+    : QComboBox(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert); // Enter leaves the list to the program
     keepNoChoiceWhileFilling(this);
@@ -149,4 +163,7 @@ void ComboBox::setListIndex(int index) {
     if (changed && index >= 0) Q_EMIT Click();
 }
 
-Timer::Timer(int interval, QObject* parent) : QTimer(parent) { setInterval(interval); }
+Timer::Timer(int interval, QObject* parent)
+    : QTimer(parent) {
+    setInterval(interval);
+}

@@ -9,16 +9,31 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window) {}
 
-Form::~Form() { windows::forget(this); }
+Form::~Form() {
+    windows::forget(this);
+}
 
-int Form::Left() const { return twips::fromPixels(frameGeometry().x()); }
-int Form::Top() const { return twips::fromPixels(frameGeometry().y()); }
-int Form::Width() const { return twips::fromPixels(frameGeometry().width()); }
-int Form::Height() const { return twips::fromPixels(frameGeometry().height()); }
-int Form::ScaleWidth() const { return twips::fromPixels(width()); }
-int Form::ScaleHeight() const { return twips::fromPixels(height()); }
+int Form::Left() const {
+    return twips::fromPixels(frameGeometry().x());
+}
+int Form::Top() const {
+    return twips::fromPixels(frameGeometry().y());
+}
+int Form::Width() const {
+    return twips::fromPixels(frameGeometry().width());
+}
+int Form::Height() const {
+    return twips::fromPixels(frameGeometry().height());
+}
+int Form::ScaleWidth() const {
+    return twips::fromPixels(width());
+}
+int Form::ScaleHeight() const {
+    return twips::fromPixels(height());
+}
 
 void Form::Move(int left, int top, int width, int height) {
     const QSize frame = frameGeometry().size() - size();
@@ -102,7 +117,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
         // A focused command button takes Enter; check and option buttons leave it to the default.
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QAbstractButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_.data();
+        QAbstractButton* button =
+            focused && isAncestorOf(focused) ? focused : defaultButton_.data();
         if (button && button->isEnabled()) {
             button->click();
             return;

@@ -7,13 +7,30 @@ namespace icons {
 namespace {
 
 // Theme names by picture number; the subjects are those of the program's own pictures.
-constexpr std::array<const char*, kCount> kThemeNames = {
-    "document-new",          "text-html",           "document-open",        "document-save",
-    "edit-cut",              "edit-copy",           "edit-paste",           "edit-find",
-    "image-x-generic",       "format-text-bold",    "format-text-italic",   "format-text-underline",
-    "format-justify-center", "x-office-spreadsheet", "insert-link",         "format-justify-fill",
-    "help-browser",          "document-print",      "utilities-terminal",   "system-lock-screen",
-    "web-browser",           "document-open-recent", "preferences-color",   "window-close"};
+constexpr std::array<const char*, kCount> kThemeNames = {"document-new",
+                                                         "text-html",
+                                                         "document-open",
+                                                         "document-save",
+                                                         "edit-cut",
+                                                         "edit-copy",
+                                                         "edit-paste",
+                                                         "edit-find",
+                                                         "image-x-generic",
+                                                         "format-text-bold",
+                                                         "format-text-italic",
+                                                         "format-text-underline",
+                                                         "format-justify-center",
+                                                         "x-office-spreadsheet",
+                                                         "insert-link",
+                                                         "format-justify-fill",
+                                                         "help-browser",
+                                                         "document-print",
+                                                         "utilities-terminal",
+                                                         "system-lock-screen",
+                                                         "web-browser",
+                                                         "document-open-recent",
+                                                         "preferences-color",
+                                                         "window-close"};
 
 void useBundledThemeWhenNoneIsSet() {
     static const bool once = [] {

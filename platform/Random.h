@@ -11,8 +11,8 @@ public:
     void reseedFromClock();
     double next(); // [0, 1)
 
-    static Random& seeded();   // the ciphers' generator
-    static Random& clocked();  // random text, case and animations
+    static Random& seeded();  // the ciphers' generator
+    static Random& clocked(); // random text, case and animations
 
 private:
     void seed_(std::uint64_t value);

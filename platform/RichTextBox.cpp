@@ -38,6 +38,8 @@ constexpr int kStyles = 256;
 constexpr int kUtf32 = Sci::SC_LINECHARACTERINDEX_UTF32;
 // UTF-8 bytes from which an inserted text counts as big (see insertAtCaret).
 constexpr qsizetype kBigInsert = 64 * 1024;
+// Up to this size a line query may wrap the whole text at once.
+constexpr long kWrapAtOnceBytes = 256 * 1024;
 
 // Code-page characters are all in the Basic Multilingual Plane: one to three UTF-8 bytes.
 char* putUtf8(char* out, char16_t ch) {
@@ -450,11 +452,13 @@ struct RichTextBox::Impl {
     }
 
     // --- displayed lines -------------------------------------------------------------------
-    // Scintilla wraps lazily; asking for a line to be visible wraps whatever is still pending,
-    // so the displayed line numbers below are exact.
+    // Scintilla wraps lazily, in the background. In a text of moderate size asking for a line
+    // to be visible wraps whatever is still pending, so the numbers are exact; a larger text
+    // is not wrapped whole at once (that costs a good half second): its numbers follow the
+    // wrapping done so far and are exact once the background wrapping has finished.
     long displayedLine(long pos) const {
         const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
-        send(Sci::SCI_ENSUREVISIBLE, line);
+        if (length() <= kWrapAtOnceBytes) send(Sci::SCI_ENSUREVISIBLE, line);
         const long first = send(Sci::SCI_VISIBLEFROMDOCLINE, line);
         const long start = lineStart(line);
         if (pos == start || send(Sci::SCI_WRAPCOUNT, line) < 2) return first;

@@ -4,6 +4,10 @@
 
 namespace twips {
 constexpr int kPerPixel = 15;
-inline int toPixels(double t) { return static_cast<int>(std::lround(t / kPerPixel)); }
-inline int fromPixels(int px) { return px * kPerPixel; }
+inline int toPixels(double t) {
+    return static_cast<int>(std::lround(t / kPerPixel));
+}
+inline int fromPixels(int px) {
+    return px * kPerPixel;
+}
 } // namespace twips

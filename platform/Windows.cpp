@@ -17,7 +17,9 @@ Form* find(std::type_index type) {
     return it->second;
 }
 
-void add(std::type_index type, Form* form) { registry()[type] = form; }
+void add(std::type_index type, Form* form) {
+    registry()[type] = form;
+}
 
 void forget(Form* form) {
     for (auto it = registry().begin(); it != registry().end();)

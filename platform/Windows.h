@@ -20,7 +20,9 @@ template <class T> T& get() {
     return *form;
 }
 
-template <class T> bool isLoaded() { return find(typeid(T)) != nullptr; }
+template <class T> bool isLoaded() {
+    return find(typeid(T)) != nullptr;
+}
 
 template <class T> void unload() {
     if (Form* form = find(typeid(T))) form->Unload();

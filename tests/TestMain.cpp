@@ -12,8 +12,8 @@ std::map<std::string, Factory>& registry() {
 
 // Runs the class named by the first argument, or every class of the area when none is named.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::string only = argc > 1 && argv[1][0] != '-' ? argv[1] : "";
     int failures = 0;

@@ -52,14 +52,26 @@ int main(int argc, char** argv) {
     bare.show();
 
     std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "editor", "bare", "ratio");
-    const double bareSet = medianMs(7, [&] { bareSetText(bare, document); }, settle);
-    bool ok = report("open a 1,442,401-byte file", medianMs(7, [&] { OpenDocument(path); }, settle),
+    const double bareSet = medianMs(
+        7, [&] { bareSetText(bare, document); }, settle);
+    bool ok = report("open a 1,442,401-byte file",
+                     medianMs(
+                         7, [&] { OpenDocument(path); }, settle),
                      bareSet);
     switchTab(main);
     OpenDocument(path);
     settle();
-    ok &= report("switch between two such tabs", medianMs(7, [&] { switchTab(main); }, settle),
+    ok &= report("switch between two such tabs",
+                 medianMs(
+                     7, [&] { switchTab(main); }, settle),
                  bareSet);
-    ok &= report("one state tick", medianMs(7, [&] { main.Timer1_Timer(); }, settle), bareSet);
+    ok &= report("one state tick",
+                 medianMs(
+                     7, [&] { main.Timer1_Timer(); }, settle),
+                 bareSet);
+    ok &= report("first state tick after a switch",
+                 medianMs(
+                     7, [&] { main.Timer1_Timer(); }, [&] { switchTab(main); }),
+                 bareSet);
     return ok ? 0 : 1;
 }

@@ -35,7 +35,8 @@ inline QString makeDocument() {
     return cp1250::decode(cp1250::encode(text.left(kDocumentBytes)));
 }
 
-inline double medianMs(int runs, const std::function<void()>& once, const std::function<void()>& between) {
+inline double medianMs(int runs, const std::function<void()>& once,
+                       const std::function<void()>& between) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         between();
@@ -64,6 +65,5 @@ inline QString bareText(const QsciScintilla& bare) {
         static_cast<const char*>(bare.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
     return QString::fromUtf8(bytes, bare.SendScintilla(Sci::SCI_GETLENGTH));
 }
-
 
 } // namespace bench

@@ -3,23 +3,21 @@
 
 QString HtmlListFromLines(const QString& selected, const QString& tag) {
     QString result = "<" + tag + ">\r\n";
-    for (const QString& line : selected.split("\r\n")) result += "<LI>" + line + "</LI>\r\n";
+    for (const QString& line : selected.split("\r\n"))
+        result += "<LI>" + line + "</LI>\r\n";
     return result + "</" + tag + ">";
 }
 
 QString PublishableHtml(const QString& selected) {
     static const std::pair<const char*, const char*> kSteps[] = {
-        {"<", "&lt;"},
-        {">", "&gt;"},
-        {"\"", "&quot;"},
-        {"&lt;", "<B>&lt;"},
-        {"&gt;", "&gt;</B>"},
-        {"\r\n", "<BR>\r\n"},
-        {"  ", "&nbsp;&nbsp;"},
-        {"&nbsp; ", "&nbsp;&nbsp;"},
+        {"<", "&lt;"},          {">", "&gt;"},
+        {"\"", "&quot;"},       {"&lt;", "<B>&lt;"},
+        {"&gt;", "&gt;</B>"},   {"\r\n", "<BR>\r\n"},
+        {"  ", "&nbsp;&nbsp;"}, {"&nbsp; ", "&nbsp;&nbsp;"},
         {"\r\n ", "\r\n&nbsp;"}};
     QString text = selected;
-    for (const auto& [from, to] : kSteps) text.replace(from, to);
+    for (const auto& [from, to] : kSteps)
+        text.replace(from, to);
     return "<TT>" + text + "</TT>";
 }
 
@@ -28,9 +26,14 @@ QString HtmlWave(const QString& selected) {
     for (qsizetype i = 0; i < selected.size(); ++i) {
         const QString ch = selected.mid(i, 1);
         switch ((i + 1) % 4) {
-        case 1: result += "<SUB>" + ch + "</SUB>"; break;
-        case 3: result += "<SUP>" + ch + "</SUP>"; break;
-        default: result += ch;
+        case 1:
+            result += "<SUB>" + ch + "</SUB>";
+            break;
+        case 3:
+            result += "<SUP>" + ch + "</SUP>";
+            break;
+        default:
+            result += ch;
         }
     }
     return result;

@@ -85,8 +85,12 @@ void MainForm::buildClientArea() {
     connect(Toolbar1, &Toolbar::MouseUp, this, popup);
 }
 
-int MainForm::clientWidth() const { return twips::fromPixels(client_->width()); }
-int MainForm::clientHeight() const { return twips::fromPixels(client_->height()); }
+int MainForm::clientWidth() const {
+    return twips::fromPixels(client_->width());
+}
+int MainForm::clientHeight() const {
+    return twips::fromPixels(client_->height());
+}
 
 void MainForm::ArrangeMainWindow() {
     if (WindowState() == 1) return;
@@ -103,7 +107,9 @@ void MainForm::ArrangeMainWindow() {
     placeTwips(Bar1, 0, scaleHeight - kStatusBarHeight, scaleWidth, kStatusBarHeight);
 }
 
-void MainForm::popupWindowOptions(QPoint globalPos) { MnuPopUp->popup(globalPos); }
+void MainForm::popupWindowOptions(QPoint globalPos) {
+    MnuPopUp->popup(globalPos);
+}
 
 void MainForm::showBar(QAction* item, QWidget* bar) {
     bar->setVisible(item->isChecked());
@@ -115,9 +121,15 @@ void MainForm::toggleBar(QAction* item, QWidget* bar) {
     showBar(item, bar);
 }
 
-void MainForm::MnuTS_Click() { toggleBar(MnuTS, Toolbar1); }
-void MainForm::MnuSBS_Click() { toggleBar(MnuSBS, Bar1); }
-void MainForm::mnuFTS_Click() { toggleBar(mnuFTS, FileTab); }
+void MainForm::MnuTS_Click() {
+    toggleBar(MnuTS, Toolbar1);
+}
+void MainForm::MnuSBS_Click() {
+    toggleBar(MnuSBS, Bar1);
+}
+void MainForm::mnuFTS_Click() {
+    toggleBar(mnuFTS, FileTab);
+}
 
 void MainForm::MnuAllTop_Click() {
     AlwaysOnTop = !AlwaysOnTop;
@@ -125,13 +137,14 @@ void MainForm::MnuAllTop_Click() {
     MnuAllTop->setChecked(AlwaysOnTop);
 }
 
-void MainForm::mnumore_Click() { windows::get<Visual>().Show(this); }
+void MainForm::mnumore_Click() {
+    windows::get<Visual>().Show(this);
+}
 
 bool MainForm::Form_QueryUnload() {
     SaveSettings();
     return true;
 }
-
 
 void MainForm::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);

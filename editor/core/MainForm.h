@@ -5,8 +5,8 @@
 #include "platform/Bars.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Toolbar.h"
 #include "platform/RichTextBox.h"
+#include "platform/Toolbar.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

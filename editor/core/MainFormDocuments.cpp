@@ -5,11 +5,13 @@
 #include "SafeWrite.h"
 #include "TextFormat.h"
 #include "Uloz.h"
-#include "platform/Windows.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
+#include "platform/Windows.h"
 
-bool MainForm::isModified() const { return Caption().endsWith('*'); }
+bool MainForm::isModified() const {
+    return Caption().endsWith('*');
+}
 
 void MainForm::markModified() {
     if (!isModified()) setCaption(Caption() + "*");
@@ -73,7 +75,8 @@ void MainForm::WriteAutosaveFiles() {
 void MainForm::Form_CloseBox() {
     WriteAutosaveFiles();
     int unsaved = 0;
-    for (int slot = 1; slot <= 5; ++slot) unsaved += Docs[slot].DocModified ? 1 : 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        unsaved += Docs[slot].DocModified ? 1 : 0;
     if (isModified() && !Docs[currentSlot()].DocModified) ++unsaved;
     if (unsaved != 0 &&
         prompts::msgBox(QString::number(unsaved) + " neuložené zněněné soubory! Opravdu konec?",

@@ -6,6 +6,7 @@
 #include "Otevri.h"
 #include "Program.h"
 #include "Uloz.h"
+#include "editor/html/Vytvor.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
@@ -34,7 +35,7 @@ void MainForm::buildFileMenu() {
     mnufile = menuBar->addMenu("&Soubor");
     mnuclean = addItem(mnufile, "&Nový", QKeySequence("Ctrl+N"));
     mnunewclip = addItem(mnufile, "Nový ze schránky");
-    mnucreate = addWaitingItem(mnufile, "&Vytvoř Html");
+    mnucreate = addItem(mnufile, "&Vytvoř Html");
     mnuHTML_fset = addWaitingItem(mnufile, "Frameset");
     mnutemplate = addWaitingItem(mnufile, "Vzorky", Qt::Key_F9);
     mnufile->addSeparator();
@@ -70,6 +71,7 @@ void MainForm::buildFileMenu() {
 
     connect(mnuclean, &QAction::triggered, this, [] { NewDocument(); });
     connect(mnunewclip, &QAction::triggered, this, &MainForm::mnunewclip_Click);
+    connect(mnucreate, &QAction::triggered, this, [this] { windows::get<Vytvor>().Show(this); });
     connect(mnuopen, &QAction::triggered, this, [this] { windows::get<Otevri>().Show(this); });
     connect(mnu_open_st, &QAction::triggered, this, &MainForm::mnu_open_st_Click);
     connect(Mnu_Reload_File, &QAction::triggered, this, &MainForm::Mnu_Reload_File_Click);
@@ -78,8 +80,7 @@ void MainForm::buildFileMenu() {
     connect(Mnu_SaveFast, &QAction::triggered, this, &MainForm::Mnu_SaveFast_Click);
     connect(mnuulvyb, &QAction::triggered, this, [] { SaveSelectionAs(); });
     connect(mnudir, &QAction::triggered, this, [this] { ChooseDialogFolder(this); });
-    connect(Mnu_Open_Next_Window, &QAction::triggered, this,
-            &MainForm::Mnu_Open_Next_Window_Click);
+    connect(Mnu_Open_Next_Window, &QAction::triggered, this, &MainForm::Mnu_Open_Next_Window_Click);
     connect(Mnu_FreeMen, &QAction::triggered, this, &MainForm::Mnu_FreeMen_Click);
     connect(mnuquit, &QAction::triggered, this, &QWidget::close);
 }
@@ -117,4 +118,6 @@ void MainForm::Mnu_Open_Next_Window_Click() {
         prompts::msgBox("Další okno programu se nepodařilo spustit.", "Soubor");
 }
 
-void MainForm::Mnu_FreeMen_Click() { windows::unloadAllExcept(this); }
+void MainForm::Mnu_FreeMen_Click() {
+    windows::unloadAllExcept(this);
+}

@@ -21,12 +21,13 @@ struct Item {
 };
 
 // The selection's place takes the result; with nothing selected it goes in at the caret.
-void replaceSelection(MainForm& main, const QString& result) { main.Text1->setSelText(result); }
+void replaceSelection(MainForm& main, const QString& result) {
+    main.Text1->setSelText(result);
+}
 
 Command wrap(const char* opening, const char* closing) {
-    return [=](MainForm& main) {
-        replaceSelection(main, opening + main.Text1->SelText() + closing);
-    };
+    return
+        [=](MainForm& main) { replaceSelection(main, opening + main.Text1->SelText() + closing); };
 }
 
 // The string goes in before the selected text, which stays unselected.
@@ -138,23 +139,26 @@ QAction* MainForm::addMenuItem(QMenu* menu, const char* caption, const char* nam
     item->setObjectName(name);
     if (!caption) return item;
     item->setShortcut(QKeySequence(shortcut));
-    if (action) connect(item, &QAction::triggered, this, [this, action] { action(*this); });
-    else item->setEnabled(false);
+    if (action)
+        connect(item, &QAction::triggered, this, [this, action] { action(*this); });
+    else
+        item->setEnabled(false);
     return item;
 }
 
-QAction* MainForm::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+QAction* MainForm::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 void MainForm::buildHtmlMenu() {
     MnuHTML = menuBar->addMenu("H&tml");
-    const std::vector<Item> head = {
-        {"Horizontální čára", "mnuhr", "", {}},
-        {"Obrázek", "mnuobr", "Ctrl+J", {}},
-        {"Meta-tag", "MnuMeta", "", {}},
-        {"Komentář", "mnuComment", "", wrap("<! ", " >")},
-        {"Oficiální identifikace", "mnuid", "", {}},
-        {"Linkovaný soubor", "MnuHTML_link", "", {}},
-        {nullptr, "mnu09", "", {}}};
+    const std::vector<Item> head = {{"Horizontální čára", "mnuhr", "", {}},
+                                    {"Obrázek", "mnuobr", "Ctrl+J", {}},
+                                    {"Meta-tag", "MnuMeta", "", {}},
+                                    {"Komentář", "mnuComment", "", wrap("<! ", " >")},
+                                    {"Oficiální identifikace", "mnuid", "", {}},
+                                    {"Linkovaný soubor", "MnuHTML_link", "", {}},
+                                    {nullptr, "mnu09", "", {}}};
     for (const Item& item : head)
         addMenuItem(MnuHTML, item.caption, item.name, item.shortcut, item.action);
     const char* const names[] = {"mnuframes", "mnutables", "mnuhyper", "mnulists",
@@ -176,7 +180,8 @@ void MainForm::buildHtmlMenu() {
         {nullptr, "mnuline9", "", {}},
         {"Odstraň HTML", "mnuNoHtml", "", removeTags},
         {"Testuj html", "mnutest", "", [](MainForm&) { TestHtml(); }},
-        {"Interní browser", "Mnu_Internal_Browser", "F2", [](MainForm&) { ShowInInternalBrowser(); }}};
+        {"Interní browser", "Mnu_Internal_Browser", "F2",
+         [](MainForm&) { ShowInInternalBrowser(); }}};
     for (const Item& item : tail)
         addMenuItem(MnuHTML, item.caption, item.name, item.shortcut, item.action);
     textItems.push_back(menuItem("mnuNoHtml"));

@@ -12,7 +12,8 @@ constexpr int kClipboardPicture = 7;
 constexpr int kEmptyPicture = 24;
 
 void enable(const std::vector<QAction*>& items, bool on) {
-    for (QAction* item : items) item->setEnabled(on);
+    for (QAction* item : items)
+        item->setEnabled(on);
 }
 
 void showPanel(QLabel* panel, const QString& text, const QString& tip, int picture) {
@@ -47,17 +48,18 @@ void MainForm::updateStatusPanels() {
     if (selected.isEmpty()) {
         Bar1->Panel(1)->setText("Počet znaků : " + QString::number(Text1->TextLength()));
         Bar1->Panel(2)->setText("Pozice kurzoru : " + QString::number(start));
-        Bar1->Panel(3)->setText("Řádek " + QString::number(Text1->LineFromChar(start) + 1) +
-                                " z " + QString::number(count));
+        Bar1->Panel(3)->setText("Řádek " + QString::number(Text1->LineFromChar(start) + 1) + " z " +
+                                QString::number(count));
         if (clipboard::hasText())
             showPanel(content, clipboard::text(), "Schránka", kClipboardPicture);
-        else showPanel(content, {}, "Výběr", kSelectionPicture);
+        else
+            showPanel(content, {}, "Výběr", kSelectionPicture);
     } else {
         const int end = start + int(selected.size());
         Bar1->Panel(1)->setText("Znaky Výběru : " + QString::number(selected.size()));
         Bar1->Panel(2)->setText("Pozice výběru : " + QString::number(start));
-        Bar1->Panel(3)->setText("Řádky " + QString::number(Text1->LineFromChar(start) + 1) +
-                                "-" + QString::number(Text1->LineFromChar(end) + 1) + " z " +
+        Bar1->Panel(3)->setText("Řádky " + QString::number(Text1->LineFromChar(start) + 1) + "-" +
+                                QString::number(Text1->LineFromChar(end) + 1) + " z " +
                                 QString::number(count));
         showPanel(content, selected.left(50), "Výběr", kSelectionPicture);
     }

@@ -1,11 +1,12 @@
 // The main window's toolbar: picture buttons for commands found elsewhere too.
 #include "Documents.h"
 #include "MainForm.h"
-#include "Previews.h"
 #include "Otevri.h"
+#include "Previews.h"
 #include "RecentFiles.h"
 #include "TextFormat.h"
 #include "Uloz.h"
+#include "editor/html/Vytvor.h"
 #include "platform/Clipboard.h"
 #include "platform/Icons.h"
 #include "platform/Windows.h"
@@ -58,7 +59,8 @@ QString htmlCommandOf(const QString& key) {
 
 QStringList recentKeys() {
     QStringList keys;
-    for (int i = 1; i <= 10; ++i) keys << "M" + QString::number(i);
+    for (int i = 1; i <= 10; ++i)
+        keys << "M" + QString::number(i);
     return keys;
 }
 } // namespace
@@ -66,28 +68,40 @@ QStringList recentKeys() {
 void MainForm::buildToolbar() {
     for (const Design& button : kButtons) {
         const QIcon picture = icons::picture(button.picture);
-        if (!button.key) Toolbar1->addSeparatorItem();
+        if (!button.key)
+            Toolbar1->addSeparatorItem();
         else if (QString(button.key) == "Recent")
             Toolbar1->addDropDown(button.key, button.toolTip, picture, recentKeys());
         else if (QString(button.key) == "Colors")
             Toolbar1->addDropDown(button.key, button.toolTip, picture, {"edi", "mak", "ope"});
-        else Toolbar1->addButton(button.key, button.toolTip, picture);
+        else
+            Toolbar1->addButton(button.key, button.toolTip, picture);
     }
     Toolbar1->ButtonMenu("Colors", 1)->setText("Editor");
     Toolbar1->ButtonMenu("Colors", 2)->setText("Zvýrazni");
     Toolbar1->ButtonMenu("Colors", 3)->setText("Nahraj nastavení");
     connect(Toolbar1, &Toolbar::ButtonClick, this, [this](const QString& key) {
-        if (key == "New") NewDocument();
-        else if (key == "Open") windows::get<Otevri>().Show(this);
-        else if (key == "Recent") OpenRecentFile(2);
-        else if (key == "Save") windows::get<Uloz>().Show(this);
+        if (key == "New")
+            NewDocument();
+        else if (key == "Newhtml")
+            windows::get<Vytvor>().Show(this);
+        else if (key == "Open")
+            windows::get<Otevri>().Show(this);
+        else if (key == "Recent")
+            OpenRecentFile(2);
+        else if (key == "Save")
+            windows::get<Uloz>().Show(this);
         else if (key == "Cut") {
             clipboard::setText(Text1->SelText());
             Text1->setSelText({});
-        } else if (key == "Copy") clipboard::setText(Text1->SelText());
-        else if (key == "Dos") ApplyDosLook();
-        else if (key == "Browser") ShowInInternalBrowser();
-        else if (QAction* html = menuItem(htmlCommandOf(key))) html->trigger();
+        } else if (key == "Copy")
+            clipboard::setText(Text1->SelText());
+        else if (key == "Dos")
+            ApplyDosLook();
+        else if (key == "Browser")
+            ShowInInternalBrowser();
+        else if (QAction* html = menuItem(htmlCommandOf(key)))
+            html->trigger();
     });
     connect(Toolbar1, &Toolbar::ButtonMenuClick, this,
             [](const QString& button, int index, const QString&) {

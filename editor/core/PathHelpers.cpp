@@ -1,6 +1,6 @@
 #include "PathHelpers.h"
-#include "platform/FileAddress.h"
 #include "Globals.h"
+#include "platform/FileAddress.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,7 +100,9 @@ QString RelativePath(const QString& base, const QString& target) {
            fileNameOf(target);
 }
 
-QString FilePathToURL(const QString& path) { return fileAddress(path); }
+QString FilePathToURL(const QString& path) {
+    return fileAddress(path);
+}
 
 // Sizes below a kilobyte, negative ones included, are written in bytes.
 QString FormatFileSize(std::int64_t size) {

@@ -29,10 +29,13 @@ QString temporaryPage(const QByteArray& bytes) {
     return {};
 }
 
-QByteArray editedText() { return cp1250::encode(windows::get<MainForm>().Text1->Text()); }
+QByteArray editedText() {
+    return cp1250::encode(windows::get<MainForm>().Text1->Text());
+}
 
 bool isHtmlFile(const QString& path) {
-    return path.endsWith(".html", Qt::CaseInsensitive) || path.endsWith(".htm", Qt::CaseInsensitive);
+    return path.endsWith(".html", Qt::CaseInsensitive) ||
+           path.endsWith(".htm", Qt::CaseInsensitive);
 }
 
 // Only pages go to the default program as they are; any other file goes as a page copy.

@@ -15,8 +15,10 @@ std::function<bool(const QString&, const QString&)>& startHook() {
 } // namespace
 
 void EndProgram() {
-    if (endHook()) endHook()();
-    else QCoreApplication::exit(0);
+    if (endHook())
+        endHook()();
+    else
+        QCoreApplication::exit(0);
 }
 
 bool StartAnotherInstance(const QString& folder) {
@@ -25,7 +27,9 @@ bool StartAnotherInstance(const QString& folder) {
     return QProcess::startDetached(program, {}, folder);
 }
 
-void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+void setEndProgramHook(std::function<void()> hook) {
+    endHook() = std::move(hook);
+}
 
 void setStartInstanceHook(std::function<bool(const QString&, const QString&)> hook) {
     startHook() = std::move(hook);

@@ -23,4 +23,6 @@ void RefreshRecentMenu() {
             entry->setText("&" + QString::number(i - 1) + " " + Settings.RecentFiles[i - 1]);
 }
 
-void OpenRecentFile(int index) { OpenDocument(Settings.RecentFiles.at(index - 1)); }
+void OpenRecentFile(int index) {
+    OpenDocument(Settings.RecentFiles.at(index - 1));
+}

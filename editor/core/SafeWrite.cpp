@@ -4,7 +4,9 @@
 #include <cerrno>
 
 int writeFileSafely(const QString& path, const QByteArray& bytes) {
-    const bool existed = QFileInfo::exists(path);
+    const QFileInfo target(path);
+    if (target.isDir()) return EISDIR;
+    const bool existed = target.exists();
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return errno ? errno : EACCES;

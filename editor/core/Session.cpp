@@ -1,6 +1,6 @@
 #include "Session.h"
-#include "Program.h"
 #include "MainForm.h"
+#include "Program.h"
 #include "SettingsFile.h"
 #include "platform/Windows.h"
 #include <QSocketNotifier>

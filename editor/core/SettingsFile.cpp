@@ -38,7 +38,9 @@ void takeLiveState(const MainForm& main) {
 
 } // namespace
 
-QString SettingsFilePath() { return AppDir + "qovrix.ini"; }
+QString SettingsFilePath() {
+    return AppDir + "qovrix.ini";
+}
 
 void ReadSettingsFile() {
     QFile file(SettingsFilePath());

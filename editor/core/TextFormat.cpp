@@ -36,7 +36,8 @@ void SetFontSize(int size) {
     const int points = sizeEntry(size) < 0 ? 8 : size;
     MainForm& main = windows::get<MainForm>();
     main.Text1->setSelFontSize(points);
-    for (auto [item, itemSize] : main.sizeItems()) item->setChecked(itemSize == points);
+    for (auto [item, itemSize] : main.sizeItems())
+        item->setChecked(itemSize == points);
     const std::optional<double> got = main.Text1->SelFontSize();
     const int entry = got && *got == int(*got) ? sizeEntry(int(*got)) : -1;
     if (entry >= 0) windows::get<Visual>().Combo1->setListIndex(entry);

@@ -5,9 +5,12 @@ QString StripTags(const QString& text) {
     result.reserve(text.size());
     bool insideTag = false;
     for (const QChar ch : text) {
-        if (ch == '<') insideTag = true;
-        else if (insideTag) insideTag = ch != '>';
-        else result += ch;
+        if (ch == '<')
+            insideTag = true;
+        else if (insideTag)
+            insideTag = ch != '>';
+        else
+            result += ch;
     }
     return result;
 }

@@ -23,7 +23,9 @@
 
 namespace {
 
-Start& splash() { return windows::get<Start>(); }
+Start& splash() {
+    return windows::get<Start>();
+}
 
 // A name the system gave, or "?" when it gave none.
 QString nameOrQuestionMark(const QString& name) {
@@ -71,8 +73,8 @@ void firstRun() {
 void announceVersionChange() {
     if (AppVersion == Settings.LastVersion) return;
     prompts::msgBox("Od posledního spuštění programu došlo ke změně verze,\r\nnaposledy, " +
-                        Settings.LastSaved + ", to byla " + Settings.LastVersion +
-                        ", nyní to je " + AppVersion + ".",
+                        Settings.LastSaved + ", to byla " + Settings.LastVersion + ", nyní to je " +
+                        AppVersion + ".",
                     "Qovrix Zul");
     Settings.LastVersion = AppVersion;
 }
@@ -107,8 +109,10 @@ void readAutosaveFiles() {
         QFile file(AutosavePath(slot));
         if (!FileExists(file.fileName()) || !file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
-        if (bytes.size() <= kMaxDocumentBytes) Docs[slot].DocText = cp1250::decode(bytes);
-        else AutosaveTooLong[slot] = true;
+        if (bytes.size() <= kMaxDocumentBytes)
+            Docs[slot].DocText = cp1250::decode(bytes);
+        else
+            AutosaveTooLong[slot] = true;
     }
 }
 
@@ -168,13 +172,16 @@ QString ProgramFolder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString folder = base + "/qovrixzul/";
     QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
 }
 
 QString ProgramVersion() {
-    return QString("%1.%2.%3b CZ").arg(QZ_VERSION_MAJOR).arg(QZ_VERSION_MINOR).arg(QZ_VERSION_REVISION);
+    return QString("%1.%2.%3b CZ")
+        .arg(QZ_VERSION_MAJOR)
+        .arg(QZ_VERSION_MINOR)
+        .arg(QZ_VERSION_REVISION);
 }
 
 void Main(const QString& arguments) {
@@ -187,8 +194,10 @@ void Main(const QString& arguments) {
     splash().showAction("Otevírám konfiguraci barev ze souboru " + AppDir + "default.qcd");
     splash().showAction("Nahrávám hlavní konfiguraci ze souboru " + SettingsFilePath());
     MainForm& main = windows::get<MainForm>();
-    if (FileExists(SettingsFilePath())) ReadSettingsFile();
-    else firstRun();
+    if (FileExists(SettingsFilePath()))
+        ReadSettingsFile();
+    else
+        firstRun();
     announceVersionChange();
     splash().showAction("Aplikuji konfiguraci");
     applySettings(main);

@@ -1,6 +1,10 @@
 #include "HtmlDialog.h"
 #include "platform/Twips.h"
 
+QString attribute(const QString& name, const QString& value) {
+    return " " + name + "=\"" + value + "\"";
+}
+
 HtmlDialog::HtmlDialog(const QString& caption, int widthTwips, int heightTwips) {
     setCaption(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -6,6 +6,12 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+// The line end of every text the dialogs write.
+inline const QString kCrLf = "\r\n";
+// A blank, the attribute's name, "=" and the value in double quotes, the value exactly as the
+// control holds it: nothing trimmed or escaped.
+QString attribute(const QString& name, const QString& value);
+
 class HtmlDialog : public Form {
     Q_OBJECT
 public:

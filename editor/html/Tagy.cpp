@@ -95,7 +95,7 @@ void Tagy::buildLists() {
 QString Tagy::AttributeText() const {
     QString text;
     for (int row = 0; row < Atributs->ListCount(); ++row)
-        text += " " + Atributs->List(row) + "=\"" + Values->List(row) + "\"";
+        text += attribute(Atributs->List(row), Values->List(row));
     return text;
 }
 

@@ -8,12 +8,6 @@
 #include "platform/Windows.h"
 
 namespace {
-const QString kLineEnd = "\r\n";
-
-QString quoted(const QString& name, const QString& value) {
-    return " " + name + "=\"" + value + "\"";
-}
-
 void paint(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
     QPalette colours = widget->palette();
     colours.setColor(role, toQColor(colour));
@@ -157,37 +151,37 @@ void Vytvor::TabStrip1_Click() {
 }
 
 QString Vytvor::headPart() const {
-    QString head = HtmlHeader() + "  <TITLE>" + Text2->Text() + "</TITLE>" + kLineEnd;
-    if (Check3->Value() == 1) head += "  <BASE" + quoted("URL", Text3->Text()) + ">" + kLineEnd;
+    QString head = HtmlHeader() + "  <TITLE>" + Text2->Text() + "</TITLE>" + kCrLf;
+    if (Check3->Value() == 1) head += "  <BASE" + attribute("URL", Text3->Text()) + ">" + kCrLf;
     if (Check8->Value() == 1)
-        head += "  <BASEFONT" + quoted("SIZE", QString::number(HScroll1->Value())) + ">" + kLineEnd;
-    return head + " </HEAD>" + kLineEnd;
+        head += "  <BASEFONT" + attribute("SIZE", QString::number(HScroll1->Value())) + ">" + kCrLf;
+    return head + " </HEAD>" + kCrLf;
 }
 
 // The background and text colours are also given to the edit box as the tag is composed.
 QString Vytvor::bodyTag() {
     QString body = " <BODY";
     if (IsPicture->Value() == 1) {
-        body += quoted("BACKGROUND", Files->Address());
-        if (ChkBGProp->Value() == 1) body += quoted("BGPROPERTIES", "FIXED");
+        body += attribute("BACKGROUND", Files->Address());
+        if (ChkBGProp->Value() == 1) body += attribute("BGPROPERTIES", "FIXED");
     }
     MainForm& main = windows::get<MainForm>();
     if (Check1->Value() == 1) {
-        body += quoted("BGCOLOR", Label2->Caption());
+        body += attribute("BGCOLOR", Label2->Caption());
         main.Text1->setBackColor(Label1->BackColor());
     }
     if (Check2->Value() == 1) {
-        body += quoted("TEXT", Label4->Caption());
+        body += attribute("TEXT", Label4->Caption());
         ApplyTextFormat(Picture1->BackColor(), CurrentFormat.FormatBold, CurrentFormat.FormatItalic,
                         CurrentFormat.FormatFontName);
     }
-    if (Check7->Value() == 1) body += quoted("LINK", Label13->Caption());
-    if (Check5->Value() == 1) body += quoted("VLINK", Label12->Caption());
-    if (Check6->Value() == 1) body += quoted("ALINK", Label11->Caption());
+    if (Check7->Value() == 1) body += attribute("LINK", Label13->Caption());
+    if (Check5->Value() == 1) body += attribute("VLINK", Label12->Caption());
+    if (Check6->Value() == 1) body += attribute("ALINK", Label11->Caption());
     if (ChkMargin->Value() == 1)
-        body += quoted("TOPMARGIN", LblMarginV->Caption()) +
-                quoted("LEFTMARGIN", LblMarginH->Caption());
-    return body + ">" + kLineEnd;
+        body += attribute("TOPMARGIN", LblMarginV->Caption()) +
+                attribute("LEFTMARGIN", LblMarginH->Caption());
+    return body + ">" + kCrLf;
 }
 
 // The old text is selected inside its new frame.
@@ -195,6 +189,6 @@ void Vytvor::writeBack() {
     // Fitted to the code page first, so that its length is the one the edit box counts.
     const QString front = cp1250::fit(headPart() + bodyTag());
     const QString old = windows::get<MainForm>().Text1->Text();
-    ReplaceWholeText(front + old + kLineEnd + kLineEnd + " </BODY>" + kLineEnd + "</HTML>",
+    ReplaceWholeText(front + old + kCrLf + kCrLf + " </BODY>" + kCrLf + "</HTML>",
                      int(front.size()), int(old.size()));
 }

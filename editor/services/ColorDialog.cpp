@@ -27,7 +27,7 @@ const ChannelDesign kChannels[] = {
      &ColorDialog::Label3, 840},
 };
 
-// The generator is reseeded at every use, as the tool always did.
+// Reseeded from the clock at every click.
 Channels randomFromClock(const Channels&) {
     Random& random = Random::clocked();
     random.reseedFromClock();
@@ -101,6 +101,9 @@ ColorDialog::ColorDialog() {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips::toPixels(3735), twips::toPixels(2655));
+    QFont small = font(); // the captions fit their twip-sized controls at 8 points
+    small.setPointSize(8);
+    setFont(small);
     centreOnFirstShow = true;
     buildChannels();
     buildTools();
@@ -168,7 +171,7 @@ void ColorDialog::buildResult() {
     Picture13->setToolTip("Předchozí barva");
     placeTwips(Picture13, 3240, 480, 255, 255);
     Label11 = addLabel(ColorToHex(Picture3->BackColor()), "Hexa zobrazení", 2400, 120, 1215, this);
-    QFont fixedPitch("Courier New");
+    QFont fixedPitch("Courier New", 8);
     fixedPitch.setStyleHint(QFont::TypeWriter);
     Label11->setFont(fixedPitch);
     ListView1 = new ColorList({"R", "G", "B"}, this);

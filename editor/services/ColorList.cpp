@@ -78,7 +78,7 @@ void ColorList::paintHeader(QPainter& painter) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(cell.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          headers_[column]);
     }
 }
@@ -91,7 +91,7 @@ void ColorList::paintRow(QPainter& painter, int row) {
     painter.setPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::Text));
     const int width = line.width() / std::max(1, int(headers_.size()));
     for (int column = 0; column < headers_.size(); ++column) {
-        const QRect cell(line.left() + column * width + 3, line.top(), width - 3, line.height());
+        const QRect cell(line.left() + column * width + 2, line.top(), width - 2, line.height());
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Item(row, column));
     }
 }

@@ -34,13 +34,14 @@ struct AdItem {
     double from, to;
     int start, length;
 };
-constexpr AdItem kAdItems[] = {{0, 480, 2, 64},       {481, 1110, 70, 151},
+constexpr AdItem kAdItems[] = {{0, 480, 2, 64},        {481, 1110, 70, 151},
                                {1111, 1680, 225, 125}, {1681, 2400, 354, 67},
                                {2401, 2895, 425, 182}, {2896, 3465, 611, 49}};
 
 QString advertText() {
     QString text;
-    for (const char* line : kAdLines) text += QString::fromUtf8(line) + "\r\n";
+    for (const char* line : kAdLines)
+        text += QString::fromUtf8(line) + "\r\n";
     return text;
 }
 
@@ -88,7 +89,8 @@ Start::Start() {
     centreOnFirstShow = true;
     buildSplash();
     buildMenuFrame();
-    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     setTabOrder(Command3, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Check1);
@@ -121,6 +123,7 @@ void Start::buildSplash() {
     AdText->setBackColor(0x000000);
     AdText->setSelLength(AdText->TextLength());
     AdText->setSelColor(0x00FF00);
+    AdText->setSelFontName("MS Sans Serif");
     AdText->setSelLength(0);
     placeTwips(AdText, 720, 1080, 3855, 3615);
     Label7 = new Label("A  navíc  :  je  to  FREEWARE  !", this);
@@ -165,10 +168,19 @@ void Start::showAction(const QString& text) {
     if (isVisible()) repaint();
 }
 
+// The welcome line keeps to its place: where the desktop's substitute font is wider than the
+// designed one, the line gets a smaller size.
 void Start::setWelcome(const QString& caption) {
-    Label1->setCaption(caption);
-    Label8[0]->setCaption(Label1->Caption());
-    Label8[1]->setCaption(Label1->Caption());
+    QFont font = Label1->font();
+    const QRect place = Label1->contentsRect();
+    while (font.pointSize() > 8 &&
+           QFontMetrics(font).boundingRect(place, Qt::TextWordWrap, caption).height() >
+               place.height())
+        font.setPointSize(font.pointSize() - 1);
+    for (Label* label : {Label1, Label8[0], Label8[1]}) {
+        label->setFont(font);
+        label->setCaption(caption);
+    }
     if (isVisible()) repaint();
 }
 
@@ -188,8 +200,10 @@ void Start::Command2_Click() {
 }
 
 void Start::Check1_Click() {
-    if (Check1->Value() == 1) Settings.ShowStartScreen = false;
-    else if (Check1->Value() == 0) Settings.ShowStartScreen = true;
+    if (Check1->Value() == 1)
+        Settings.ShowStartScreen = false;
+    else if (Check1->Value() == 0)
+        Settings.ShowStartScreen = true;
 }
 
 void Start::Label9_Click() {
@@ -207,7 +221,9 @@ void Start::AdImage_MouseMove(double y) {
     }
 }
 
-void Start::Form_Unload() { windows::get<MainForm>().Show(); }
+void Start::Form_Unload() {
+    windows::get<MainForm>().Show();
+}
 
 bool Start::eventFilter(QObject* watched, QEvent* event) {
     if (watched == AdImage && event->type() == QEvent::MouseMove) {

@@ -28,7 +28,8 @@ void addLabel(QWidget* page, const QString& caption, int left, int top, int widt
 }
 } // namespace
 
-PreviewBox::PreviewBox(QWidget* parent) : QPlainTextEdit(kPreviewText, parent) {
+PreviewBox::PreviewBox(QWidget* parent)
+    : QPlainTextEdit(kPreviewText, parent) {
     setReadOnly(true);
     setToolTip("Náhled písma a barev");
     QFont designed("Courier New");
@@ -99,7 +100,8 @@ Visual::Visual() {
                 {"Zobrazení", "nastavení Autosnapu, zobrazování/schvávání toolbaru ..."},
                 {"Uživatel", "Vaše jméno, e-mail, heslo programu ..."},
                 {"Okno", "Pozice hlavního okna."}};
-    for (const auto& tab : tabs) TabStrip1->setTabToolTip(TabStrip1->addTab(tab.caption), tab.tip);
+    for (const auto& tab : tabs)
+        TabStrip1->setTabToolTip(TabStrip1->addTab(tab.caption), tab.tip);
     connect(TabStrip1, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
     buildTextPage();
     buildUserPage();
@@ -143,7 +145,8 @@ void Visual::buildTextPage() {
     addLabel(Frame2, "Velikost :", 4000, 1200, 1400);
     Combo1 = new ComboBox(Frame2);
     Combo1->setToolTip("Velikost fontu");
-    for (const char* size : {"8", "10", "12", "14", "17", "24"}) Combo1->AddItem(size);
+    for (const char* size : {"8", "10", "12", "14", "17", "24"})
+        Combo1->AddItem(size);
     placeTwips(Combo1, 4000, 1500, 1200, 315);
     connect(Combo1, &ComboBox::Click, this,
             [this] { Label1->setFontSize(Combo1->Text().toDouble()); });
@@ -200,9 +203,12 @@ void Visual::loadTextPage() {
     Check2->setValue(box.SelBold().value_or(false) ? 1 : 0);
     Check3->setValue(box.SelItalic().value_or(false) ? 1 : 0);
     const QString font = box.SelFontName().value_or(QString());
-    if (font == "MS Sans Serif") Option1->setValue(true);
-    else if (font == "Courier New CE") Option2->setValue(true);
-    else if (font == "Terminal") Option3->setValue(true);
+    if (font == "MS Sans Serif")
+        Option1->setValue(true);
+    else if (font == "Courier New CE")
+        Option2->setValue(true);
+    else if (font == "Terminal")
+        Option3->setValue(true);
 }
 
 void Visual::Check1_Click() {

@@ -411,6 +411,18 @@ private Q_SLOTS:
         box.resize(4000, 300);
         QCOMPARE(box.LineCount(), 3);
     }
+
+    // A large text is not wrapped whole at a line query; its count grows to the displayed
+    // lines as the background wrapping goes on.
+    void largeTextLinesFollowTheBackgroundWrapping() {
+        RichTextBox box;
+        box.resize(200, 300);
+        box.show();
+        const QString line = QString("slovo ").repeated(40) + "\r\n";
+        box.setText(line.repeated(2000));
+        QVERIFY(box.LineCount() >= 2001);
+        QTRY_VERIFY_WITH_TIMEOUT(box.LineCount() > 2 * 2001, 20000);
+    }
 };
 
 QZ_TEST(RichTextBoxTest)

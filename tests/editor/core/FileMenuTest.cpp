@@ -4,6 +4,7 @@
 #include "editor/core/MainForm.h"
 #include "editor/core/Otevri.h"
 #include "editor/core/RecentFiles.h"
+#include "editor/html/Vytvor.h"
 #include "editor/services/Visual.h"
 #include <QTest>
 
@@ -32,8 +33,10 @@ private slots:
         MainForm& main = startedEditor(sandbox);
         sandbox.writeText("a.txt", "původní");
         OpenDocument(sandbox.path("a.txt"));
-        if (clipboardText) QGuiApplication::clipboard()->setText("ze\nschránky");
-        else QGuiApplication::clipboard()->clear();
+        if (clipboardText)
+            QGuiApplication::clipboard()->setText("ze\nschránky");
+        else
+            QGuiApplication::clipboard()->clear();
         sandbox.prompts->answer(yes ? prompts::Answer::Yes : prompts::Answer::No);
         main.mnunewclip->trigger();
         QCOMPARE(sandbox.prompts->asked.at(0).text, "Opravdu nový soubor ?");
@@ -70,10 +73,10 @@ private slots:
         QTest::addColumn<int>("second"); // 0: not asked
         QTest::addColumn<bool>("written");
         QTest::newRow("No to the first") << int(prompts::Answer::No) << 0 << false;
-        QTest::newRow("No to the second") << int(prompts::Answer::Yes) << int(prompts::Answer::No)
-                                          << false;
-        QTest::newRow("Yes to both") << int(prompts::Answer::Yes) << int(prompts::Answer::Yes)
-                                     << true;
+        QTest::newRow("No to the second")
+            << int(prompts::Answer::Yes) << int(prompts::Answer::No) << false;
+        QTest::newRow("Yes to both")
+            << int(prompts::Answer::Yes) << int(prompts::Answer::Yes) << true;
     }
     void quickSaveAsksTwiceOverAnExistingFile() {
         QFETCH(int, first);
@@ -89,7 +92,8 @@ private slots:
         main.Mnu_SaveFast->trigger();
         QCOMPARE(sandbox.prompts->asked.at(0).text,
                  "Opravdu uložit soubor?\r\n\"" + sandbox.path("q.txt") + "\"");
-        QCOMPARE(sandbox.read("q.txt"), written ? cp1250::encode("nové\r\n") : cp1250::encode("staré"));
+        QCOMPARE(sandbox.read("q.txt"),
+                 written ? cp1250::encode("nové\r\n") : cp1250::encode("staré"));
         QVERIFY(sandbox.prompts.done());
     }
 
@@ -134,10 +138,22 @@ private slots:
         QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), cp1250::encode("neuloženo"));
     }
 
+    void newHtmlDocumentWindowFromMenuAndToolbar() {
+        EditorSandbox sandbox;
+        MainForm& main = startedEditor(sandbox);
+        main.mnucreate->trigger();
+        QVERIFY(windows::get<Vytvor>().isVisible());
+        windows::get<Vytvor>().Hide();
+        main.Toolbar1->Button("Newhtml")->trigger();
+        QVERIFY(windows::get<Vytvor>().isVisible());
+        QCOMPARE(windows::get<Vytvor>().parentWidget(), &main);
+    }
+
     void recentFilesMoveToTheTop() {
         EditorSandbox sandbox;
         MainForm& main = startedEditor(sandbox);
-        for (int i = 10; i >= 1; --i) AddRecentFile("/f" + QString::number(i));
+        for (int i = 10; i >= 1; --i)
+            AddRecentFile("/f" + QString::number(i));
         AddRecentFile("/f4");
         QCOMPARE(Settings.RecentFiles[0], "/f4");
         QCOMPARE(Settings.RecentFiles[3], "/f3");

@@ -26,41 +26,65 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("bold around") << "MnuBold" << "a[bc]d" << "a<B>bc</B>|d";
-        QTest::newRow("bold with nothing selected") << "MnuBold" << "ab[]" << "ab<B></B>|";
-        QTest::newRow("comment") << "mnuComment" << "[x]" << "<! x >|";
-        QTest::newRow("noframes") << "mnuhtml_fno" << "[f]" << "<NOFRAMES>f</NOFRAMES>|";
-        QTest::newRow("line break keeps the selection") << "mnubr" << "[abc]" << "<BR>|abc";
-        QTest::newRow("entity") << "Mnu_HTML_CharCopyright" << "x[y]" << "x&copy;|y";
-        QTest::newRow("quote entity") << "MNU_HTML_Quot" << "[]" << "&quot;|";
-        QTest::newRow("bulleted list")
-            << "mnu_HTML_sel_list" << "[a\r\nb\r\n]"
-            << "<UL>\r\n<LI>a</LI>\r\n<LI>b</LI>\r\n<LI></LI>\r\n</UL>|";
-        QTest::newRow("numbered list, lone CR does not split")
-            << "mnu_HTML_sel_num_list" << "[a\rb]" << "<OL>\r\n<LI>a\rb</LI>\r\n</OL>|";
-        QTest::newRow("publishable code") << "Mnu_HTMLpublishcode" << "[<P>]"
+        QTest::newRow("bold around") << "MnuBold"
+                                     << "a[bc]d"
+                                     << "a<B>bc</B>|d";
+        QTest::newRow("bold with nothing selected") << "MnuBold"
+                                                    << "ab[]"
+                                                    << "ab<B></B>|";
+        QTest::newRow("comment") << "mnuComment"
+                                 << "[x]"
+                                 << "<! x >|";
+        QTest::newRow("noframes") << "mnuhtml_fno"
+                                  << "[f]"
+                                  << "<NOFRAMES>f</NOFRAMES>|";
+        QTest::newRow("line break keeps the selection") << "mnubr"
+                                                        << "[abc]"
+                                                        << "<BR>|abc";
+        QTest::newRow("entity") << "Mnu_HTML_CharCopyright"
+                                << "x[y]"
+                                << "x&copy;|y";
+        QTest::newRow("quote entity") << "MNU_HTML_Quot"
+                                      << "[]"
+                                      << "&quot;|";
+        QTest::newRow("bulleted list") << "mnu_HTML_sel_list"
+                                       << "[a\r\nb\r\n]"
+                                       << "<UL>\r\n<LI>a</LI>\r\n<LI>b</LI>\r\n<LI></LI>\r\n</UL>|";
+        QTest::newRow("numbered list, lone CR does not split") << "mnu_HTML_sel_num_list"
+                                                               << "[a\rb]"
+                                                               << "<OL>\r\n<LI>a\rb</LI>\r\n</OL>|";
+        QTest::newRow("publishable code") << "Mnu_HTMLpublishcode"
+                                          << "[<P>]"
                                           << "<TT><B>&lt;P&gt;</B></TT>|";
-        QTest::newRow("publishable blanks")
-            << "Mnu_HTMLpublishcode" << "[a   b & c\r\n d]"
-            << "<TT>a&nbsp;&nbsp;&nbsp;b & c<BR>\r\n&nbsp;d</TT>|";
+        QTest::newRow("publishable blanks") << "Mnu_HTMLpublishcode"
+                                            << "[a   b & c\r\n d]"
+                                            << "<TT>a&nbsp;&nbsp;&nbsp;b & c<BR>\r\n&nbsp;d</TT>|";
         QTest::newRow("publishable quote in a tag")
-            << "Mnu_HTMLpublishcode" << "[<A HREF=\"x\">]"
+            << "Mnu_HTMLpublishcode"
+            << "[<A HREF=\"x\">]"
             << "<TT><B>&lt;A HREF=&quot;x&quot;&gt;</B></TT>|";
-        QTest::newRow("publishable with nothing selected") << "Mnu_HTMLpublishcode" << "[]"
+        QTest::newRow("publishable with nothing selected") << "Mnu_HTMLpublishcode"
+                                                           << "[]"
                                                            << "<TT></TT>|";
-        QTest::newRow("wave") << "Mnu_Html_Effect_Wave" << "[abcde]"
+        QTest::newRow("wave") << "Mnu_Html_Effect_Wave"
+                              << "[abcde]"
                               << "<SUB>a</SUB>b<SUP>c</SUP>d<SUB>e</SUB>|";
-        QTest::newRow("wave splits a line end")
-            << "Mnu_Html_Effect_Wave" << "[a\r\n]" << "<SUB>a</SUB>\r<SUP>\n</SUP>|";
+        QTest::newRow("wave splits a line end") << "Mnu_Html_Effect_Wave"
+                                                << "[a\r\n]"
+                                                << "<SUB>a</SUB>\r<SUP>\n</SUP>|";
         QTest::newRow("ruled heading")
-            << "mnulinelabel" << "[N]"
+            << "mnulinelabel"
+            << "[N]"
             << "<HR ALIGN = \"LEFT\" Width = \"60%\"><H2>N</H2><HR ALIGN = \"RIGHT\" Width = "
                "\"60%\">|";
         QTest::newRow("ruled heading in a table")
-            << "mnulinelabel2" << "[N]"
+            << "mnulinelabel2"
+            << "[N]"
             << "<TABLE BORDER=\"0\" WIDTH=\"100%\">\r\n<TR><TD WIDTH=\"33%\"><HR></TD><TD "
                "ALIGN=\"CENTER\">N</TD><TD WIDTH=\"33%\"><HR></TD></TR>\r\n</TABLE>|";
-        QTest::newRow("remove tags") << "mnuNoHtml" << "[<b>tučně</b> a > b <i]" << "tučně a > b |";
+        QTest::newRow("remove tags") << "mnuNoHtml"
+                                     << "[<b>tučně</b> a > b <i]"
+                                     << "tučně a > b |";
     }
     void commandsRewriteTheSelection() {
         QFETCH(QString, item);
@@ -94,10 +118,14 @@ private slots:
     void toolbarRunsTheHtmlCommands_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("result");
-        QTest::newRow("Bold") << "Bold" << "<B>x</B>";
-        QTest::newRow("Italic") << "Italic" << "<I>x</I>";
-        QTest::newRow("Underline") << "Underline" << "<U>x</U>";
-        QTest::newRow("Center") << "Center" << "<CENTER>x</CENTER>";
+        QTest::newRow("Bold") << "Bold"
+                              << "<B>x</B>";
+        QTest::newRow("Italic") << "Italic"
+                                << "<I>x</I>";
+        QTest::newRow("Underline") << "Underline"
+                                   << "<U>x</U>";
+        QTest::newRow("Center") << "Center"
+                                << "<CENTER>x</CENTER>";
     }
     void toolbarRunsTheHtmlCommands() {
         QFETCH(QString, key);
@@ -140,10 +168,14 @@ private slots:
     void stripTags_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("no tag") << "a > b" << "a > b";
-        QTest::newRow("one tag") << "<br>" << "";
-        QTest::newRow("never closed") << "a<b c" << "a";
-        QTest::newRow("second < inside") << "a<<b>c" << "ac";
+        QTest::newRow("no tag") << "a > b"
+                                << "a > b";
+        QTest::newRow("one tag") << "<br>"
+                                 << "";
+        QTest::newRow("never closed") << "a<b c"
+                                      << "a";
+        QTest::newRow("second < inside") << "a<<b>c"
+                                         << "ac";
     }
     void stripTags() {
         QFETCH(QString, text);

@@ -1,6 +1,6 @@
+#include "editor/core/MainForm.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
-#include "editor/core/MainForm.h"
 #include "editor/core/Session.h"
 #include "editor/services/Visual.h"
 #include "platform/Twips.h"

@@ -1,9 +1,9 @@
+#include "editor/core/Previews.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "browser/frmBrowser.h"
 #include "editor/core/Documents.h"
 #include "editor/core/MainForm.h"
-#include "editor/core/Previews.h"
 #include <QTest>
 
 namespace {
@@ -22,7 +22,8 @@ QByteArray bytesOf(const QString& path) {
 
 QStringList addresses(const frmBrowser& browser) {
     QStringList list;
-    for (int i = 0; i < browser.cboAddress->ListCount(); ++i) list << browser.cboAddress->List(i);
+    for (int i = 0; i < browser.cboAddress->ListCount(); ++i)
+        list << browser.cboAddress->List(i);
     return list;
 }
 } // namespace
@@ -76,10 +77,10 @@ private slots:
         QTest::addColumn<bool>("direct");  // the saved file itself goes to the desktop
         QTest::addColumn<QByteArray>("shown");
         QTest::newRow("never saved") << "" << 0 << false << QByteArray("text v okně");
-        QTest::newRow("saved page, Yes") << "p.html" << int(prompts::Answer::Yes) << true
-                                         << QByteArray("na disku");
-        QTest::newRow("saved page, No") << "p.html" << int(prompts::Answer::No) << false
-                                        << QByteArray("text v okně");
+        QTest::newRow("saved page, Yes")
+            << "p.html" << int(prompts::Answer::Yes) << true << QByteArray("na disku");
+        QTest::newRow("saved page, No")
+            << "p.html" << int(prompts::Answer::No) << false << QByteArray("text v okně");
         QTest::newRow("saved text file, Yes goes through a page")
             << "p.txt" << int(prompts::Answer::Yes) << false << QByteArray("na disku");
     }
@@ -97,8 +98,9 @@ private slots:
         main.Text1->setText("text v okně");
         if (answer) sandbox.prompts->answer(prompts::Answer(answer));
         main.menuItem("mnutest")->trigger();
-        if (answer) QCOMPARE(sandbox.prompts->asked.at(0).text,
-                             "Soubor je uložen, zobrazit uloženou verzi ?");
+        if (answer)
+            QCOMPARE(sandbox.prompts->asked.at(0).text,
+                     "Soubor je uložen, zobrazit uloženou verzi ?");
         QCOMPARE(sandbox.openedByDesktop.size(), 1);
         const QString opened = sandbox.openedByDesktop.at(0);
         QVERIFY(opened.endsWith(".html"));

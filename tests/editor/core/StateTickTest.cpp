@@ -15,7 +15,8 @@ MainForm& editorWith(EditorSandbox& sandbox, const QString& text) {
 
 QStringList panels(const MainForm& main) {
     QStringList texts;
-    for (int i = 1; i <= 4; ++i) texts << main.Bar1->Panel(i)->text();
+    for (int i = 1; i <= 4; ++i)
+        texts << main.Bar1->Panel(i)->text();
     texts << main.Bar1->Panel(4)->toolTip() << main.Bar1->Panel(4)->property("picture").toString();
     return texts;
 }
@@ -32,23 +33,30 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("empty, empty clipboard")
             << "" << 0 << 0 << "-"
-            << QStringList{"Počet znaků : 0", "Pozice kurzoru : 0", "Řádek 1 z 1", "", "Výběr", "24"};
+            << QStringList{
+                   "Počet znaků : 0", "Pozice kurzoru : 0", "Řádek 1 z 1", "", "Výběr", "24"};
         QTest::newRow("caret, clipboard text")
             << "ab\r\ncd" << 5 << 0 << "dva\nřádky"
             << QStringList{"Počet znaků : 6", "Pozice kurzoru : 5", "Řádek 2 z 2",
-                           "dva\r\nřádky", "Schránka", "7"};
+                           "dva\r\nřádky",    "Schránka",           "7"};
         QTest::newRow("clipboard with empty text")
             << "ab" << 0 << 0 << ""
-            << QStringList{"Počet znaků : 2", "Pozice kurzoru : 0", "Řádek 1 z 1", "",
-                           "Schránka", "24"};
+            << QStringList{
+                   "Počet znaků : 2", "Pozice kurzoru : 0", "Řádek 1 z 1", "", "Schránka", "24"};
         QTest::newRow("selection up to a line end")
-            << "ab\r\ncd\r\nef" << 0 << 4 << "x"
-            << QStringList{"Znaky Výběru : 4", "Pozice výběru : 0", "Řádky 1-2 z 3", "ab\r\n",
-                           "Výběr", "6"};
+            << "ab\r\ncd\r\nef" << 0 << 4 << "x" << QStringList{"Znaky Výběru : 4",
+                                                                "Pozice výběru : 0",
+                                                                "Řádky 1-2 z 3",
+                                                                "ab\r\n",
+                                                                "Výběr",
+                                                                "6"};
         QTest::newRow("long selection shows 50")
-            << QString(60, 'z') << 0 << 60 << "-"
-            << QStringList{"Znaky Výběru : 60", "Pozice výběru : 0", "Řádky 1-1 z 1",
-                           QString(50, 'z'), "Výběr", "6"};
+            << QString(60, 'z') << 0 << 60 << "-" << QStringList{"Znaky Výběru : 60",
+                                                                 "Pozice výběru : 0",
+                                                                 "Řádky 1-1 z 1",
+                                                                 QString(50, 'z'),
+                                                                 "Výběr",
+                                                                 "6"};
     }
     void panelsDescribeTextSelectionAndClipboard() {
         QFETCH(QString, text);
@@ -58,8 +66,10 @@ private slots:
         QFETCH(QStringList, expected);
         EditorSandbox sandbox;
         MainForm& main = editorWith(sandbox, text);
-        if (clipboard != "-") QGuiApplication::clipboard()->setText(clipboard);
-        else QGuiApplication::clipboard()->clear();
+        if (clipboard != "-")
+            QGuiApplication::clipboard()->setText(clipboard);
+        else
+            QGuiApplication::clipboard()->clear();
         main.Text1->setSelStart(start);
         main.Text1->setSelLength(length);
         main.Timer1_Timer();

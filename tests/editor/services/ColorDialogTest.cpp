@@ -72,10 +72,11 @@ void pressArrows(ColorDialog& picker, int downs, int ups = 0) {
 Rgb pickWith(Rgb initial, const std::function<void(ColorDialog&)>& steps) {
     QTimer::singleShot(0, [steps] {
         ColorDialog& picker = windows::get<ColorDialog>();
-        QVERIFY(picker.isVisible() && picker.windowModality() == Qt::ApplicationModal);
+        const bool modal = picker.isVisible() && picker.windowModality() == Qt::ApplicationModal;
         steps(picker);
         const bool left = windows::isLoaded<ColorDialog>() && picker.isVisible();
         if (left) picker.Hide(); // a failed step must not leave the test waiting
+        QVERIFY(modal);
         QVERIFY(!left);
     });
     return PickColor(initial);

@@ -1,7 +1,7 @@
+#include "editor/services/Start.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/core/MainForm.h"
-#include "editor/services/Start.h"
 #include "editor/services/Visual.h"
 #include <QTest>
 #include <QTimer>
@@ -12,8 +12,9 @@ private slots:
     void pictureStripSelectsAnItem_data() {
         QTest::addColumn<double>("y");
         QTest::addColumn<QString>("selected"); // "" when nothing changes
-        QTest::newRow("top") << 0.0 << "Praktická náhrada notepadu s mnoha \r\n"
-                                       "praktickými funkcemi navíc:";
+        QTest::newRow("top") << 0.0
+                             << "Praktická náhrada notepadu s mnoha \r\n"
+                                "praktickými funkcemi navíc:";
         QTest::newRow("480 is the first") << 480.0 << "Praktická";
         QTest::newRow("481 is the second") << 481.0 << "Úprava HTML";
         QTest::newRow("between two ranges") << 480.5 << "";
@@ -28,8 +29,11 @@ private slots:
         QCOMPARE(start.AdText->TextLength(), 662);
         start.AdText->setSelStart(5);
         start.AdImage_MouseMove(y);
-        if (selected.isEmpty()) QCOMPARE(start.AdText->SelLength(), 0);
-        else QVERIFY2(start.AdText->SelText().startsWith(selected), qPrintable(start.AdText->SelText()));
+        if (selected.isEmpty())
+            QCOMPARE(start.AdText->SelLength(), 0);
+        else
+            QVERIFY2(start.AdText->SelText().startsWith(selected),
+                     qPrintable(start.AdText->SelText()));
         if (y == 0.0) QCOMPARE(start.AdText->SelText(), selected);
     }
 
@@ -47,8 +51,10 @@ private slots:
         Main("");
         Start& start = windows::get<Start>();
         QVERIFY(start.isVisible());
-        if (key) QTest::keyClick(start.Check1, Qt::Key(key));
-        else start.Command1->click();
+        if (key)
+            QTest::keyClick(start.Check1, Qt::Key(key));
+        else
+            start.Command1->click();
         QVERIFY(!start.isVisible());
         QVERIFY(windows::get<MainForm>().isVisible());
     }

@@ -1,7 +1,7 @@
+#include "editor/services/Visual.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/services/Start.h"
-#include "editor/services/Visual.h"
 #include <QTest>
 
 class VisualTest : public QObject {
@@ -26,14 +26,30 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message"); // "" when everything is stored
-        QTest::newRow("no name") << "" << "a@b" << false << "" << "" << "Vyplňte prosím své jméno.";
-        QTest::newRow("no mail") << "Jan" << "" << false << "" << "" << "Vyplňte prosím E-m@il.";
-        QTest::newRow("case differs") << "Jan" << "a@b" << true << "Heslo" << "heslo"
+        QTest::newRow("no name") << ""
+                                 << "a@b" << false << ""
+                                 << ""
+                                 << "Vyplňte prosím své jméno.";
+        QTest::newRow("no mail") << "Jan"
+                                 << "" << false << ""
+                                 << ""
+                                 << "Vyplňte prosím E-m@il.";
+        QTest::newRow("case differs") << "Jan"
+                                      << "a@b" << true << "Heslo"
+                                      << "heslo"
                                       << "Zkontrolujete zprávnot zadaného hesla.";
-        QTest::newRow("blank name is a name") << " " << "a@b" << false << "" << "" << "";
-        QTest::newRow("matching password") << "Jan" << "a@b" << true << "heslo" << "heslo" << "";
-        QTest::newRow("unticked keeps typed password")
-            << "Jan" << "a@b" << false << "heslo" << "" << "";
+        QTest::newRow("blank name is a name") << " "
+                                              << "a@b" << false << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("matching password") << "Jan"
+                                           << "a@b" << true << "heslo"
+                                           << "heslo"
+                                           << "";
+        QTest::newRow("unticked keeps typed password") << "Jan"
+                                                       << "a@b" << false << "heslo"
+                                                       << ""
+                                                       << "";
     }
     void okChecksBeforeItStores() {
         QFETCH(QString, name);

@@ -11,10 +11,10 @@
 #include "platform/Cp1250.h"
 #include "platform/Shell.h"
 #include "platform/Windows.h"
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QTemporaryDir>
 
 inline void resetEditorGlobals() {
