@@ -67,8 +67,7 @@ bool mayWrite(const QString& path) {
 bool writeText(const QString& path, const QString& text, const QString& source) {
     const int error = writeFileSafely(path, cp1250::encode(text));
     if (error == 0) return true;
-    raiseSystemError(error, source);
-    ShowErrorMessage();
+    ShowSystemError(error, source);
     return false;
 }
 

@@ -25,3 +25,8 @@ void ShowErrorMessage(const QString& extra) {
     prompts::msgBox(text, QStringLiteral("Chyba"), prompts::Buttons::Ok, prompts::Icon::Stop);
     Err() = {};
 }
+
+void ShowSystemError(int errorNumber, const QString& source) {
+    raiseSystemError(errorNumber, source);
+    ShowErrorMessage();
+}

@@ -15,3 +15,5 @@ void raiseError(int code, const QString& description, const QString& source);
 
 // Shows the pending failure in the box titled "Chyba" and clears it.
 void ShowErrorMessage(const QString& extra = {});
+// Records a system failure and shows it at once.
+void ShowSystemError(int errorNumber, const QString& source);

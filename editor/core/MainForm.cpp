@@ -1,5 +1,6 @@
 #include "MainForm.h"
 #include "Globals.h"
+#include "MenuItems.h"
 #include "Program.h"
 #include "SettingsFile.h"
 #include "editor/services/Visual.h"
@@ -13,12 +14,6 @@ constexpr int kToolbarHeight = 360;
 constexpr int kStatusBarHeight = 285;
 constexpr int kTabStripWidth = 360;
 
-QAction* addToggle(QMenu* menu, const QString& caption, bool checked) {
-    QAction* item = menu->addAction(caption);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    return item;
-}
 } // namespace
 
 MainForm::MainForm() {
@@ -45,10 +40,10 @@ void MainForm::buildMenus() {
 void MainForm::buildWindowOptions() {
     MnuPopUp = mnufile->addMenu("Úpravy okna");
     mnucust = MnuPopUp->addAction("Uprav toolbar");
-    MnuTS = addToggle(MnuPopUp, "Zobrazir toolbar", true);
-    MnuSBS = addToggle(MnuPopUp, "Zobrazit stavový řádek", true);
-    mnuFTS = addToggle(MnuPopUp, "Zobrazit Filetab", true);
-    MnuAllTop = addToggle(MnuPopUp, "Vždy navrchu", false);
+    MnuTS = menus::addCheckItem(MnuPopUp, "Zobrazir toolbar", true);
+    MnuSBS = menus::addCheckItem(MnuPopUp, "Zobrazit stavový řádek", true);
+    mnuFTS = menus::addCheckItem(MnuPopUp, "Zobrazit Filetab", true);
+    MnuAllTop = menus::addCheckItem(MnuPopUp, "Vždy navrchu", false);
     connect(mnucust, &QAction::triggered, this, [this] { Toolbar1->Customize(this); });
     // A chosen item has its check mark inverted by Qt already; the bar follows the mark.
     connect(MnuTS, &QAction::triggered, this, [this] { showBar(MnuTS, Toolbar1); });

@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "Globals.h"
 #include "MainForm.h"
+#include "MenuItems.h"
 #include "Otevri.h"
 #include "Program.h"
 #include "Uloz.h"
@@ -11,13 +12,9 @@
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 
-namespace {
-QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* item = menu->addAction(caption);
-    item->setShortcut(shortcut);
-    return item;
-}
+using namespace menus;
 
+namespace {
 // Items whose windows come later stand in the menu, disabled until then.
 QAction* addWaitingItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
     QAction* item = addItem(menu, caption, shortcut);

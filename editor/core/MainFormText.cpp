@@ -1,23 +1,14 @@
 // The Text menu of the main window: the one text format of the edit box.
 #include "Globals.h"
 #include "MainForm.h"
+#include "MenuItems.h"
 #include "TextFormat.h"
 #include "editor/services/Visual.h"
 #include "platform/Windows.h"
 
+using namespace menus;
+
 namespace {
-QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* item = menu->addAction(caption);
-    item->setShortcut(shortcut);
-    return item;
-}
-
-QAction* addCheckItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* item = addItem(menu, caption, shortcut);
-    item->setCheckable(true);
-    return item;
-}
-
 // A selection that mixes values carries the value last applied to the whole text.
 Rgb selectionColour(const RichTextBox& box) {
     return box.SelColor().value_or(CurrentFormat.FormatColor);
@@ -33,10 +24,9 @@ void MainForm::buildTextMenu() {
     mnuitalic = addCheckItem(mnutext, "&Kurzíva");
     mnuEditBold = addCheckItem(mnutext, "&Tučný");
     mnusize = mnutext->addMenu("&Velikost");
-    mnu08 = addCheckItem(mnusize, "8", Qt::Key_F8);
-    mnu08->setChecked(true);
+    mnu08 = addCheckItem(mnusize, "8", true, Qt::Key_F8);
     mnu10 = addCheckItem(mnusize, "10");
-    mnu12 = addCheckItem(mnusize, "12", Qt::Key_F12);
+    mnu12 = addCheckItem(mnusize, "12", false, Qt::Key_F12);
     mnu14 = addCheckItem(mnusize, "14");
     mnu17 = addCheckItem(mnusize, "17");
     mnu24 = addCheckItem(mnusize, "24");

@@ -1,6 +1,7 @@
 #include "Otevri.h"
 #include "Documents.h"
 #include "ErrorBox.h"
+#include "FolderLists.h"
 #include "PathHelpers.h"
 #include "Previews.h"
 #include "platform/Cp1250.h"
@@ -22,11 +23,6 @@ namespace {
 
 // Files of this length or longer are not previewed.
 constexpr qint64 kPreviewLimit = 32000;
-
-void report(int error, const QString& source) {
-    raiseSystemError(error, source);
-    ShowErrorMessage();
-}
 
 struct FileHead {
     struct stat st {};
@@ -177,12 +173,8 @@ void Otevri::buildButtons() {
 
 // Connected once the initial state is set, which is not a user's change.
 void Otevri::connectHandlers() {
-    followDrive(*Drive1, *Dir1, [](int error) { report(error, "Drive1_Change"); });
+    connectFolderLists(*this, *Drive1, *Dir1, *File1, Command1);
     connect(Dir1, &DirListBox::Change, this, [this] { File1->setPath(Dir1->Path()); });
-    connect(Dir1, &DirListBox::KeyUp, this, [this] { File1->setPath(Dir1->highlighted()); });
-    connect(Dir1, &DirListBox::OpenFailed, this, [](int error) { report(error, "Dir1"); });
-    connect(Dir1, &DirListBox::GotFocus, this, [this] { setDefaultButton(nullptr); });
-    connect(Dir1, &DirListBox::LostFocus, this, [this] { setDefaultButton(Command1); });
     connect(Text1, &QComboBox::editTextChanged, File1, &FileListBox::setPattern);
     connect(File1, &FileListBox::Click, this, &Otevri::File1_Click);
     connect(Glimvan, &QPushButton::clicked, this, [this] { PreviewFile(Label1->Caption()); });
@@ -193,8 +185,7 @@ void Otevri::connectHandlers() {
 }
 
 bool Otevri::setFolder(const QString& folder) {
-    Drive1->setDrive(folder);
-    return Dir1->setPath(folder);
+    return pointFolderLists(*Drive1, *Dir1, folder);
 }
 
 // After a failure the labels may show a mix of the new and the previous file.
@@ -204,7 +195,7 @@ void Otevri::File1_Click() {
     Label1->setCaption(inFolder(File1->Path(), File1->FileName()));
     if (const int error = showFile(Label1->Caption(), File1->FileName())) {
         Command1->setEnabled(false);
-        report(error, "File1_Click");
+        ShowSystemError(error, "File1_Click");
     }
 }
 
@@ -232,7 +223,8 @@ void Otevri::TabStrip1_Click() {
 
 void Otevri::CmndInfo_Click() {
     int error = 0;
-    if (!showFileProperties(Label1->Caption(), this, &error)) report(error, "CmndInfo_Click");
+    if (!showFileProperties(Label1->Caption(), this, &error))
+        ShowSystemError(error, "CmndInfo_Click");
 }
 
 void Otevri::Command1_Click() {

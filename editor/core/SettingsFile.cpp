@@ -57,7 +57,6 @@ void SaveSettings() {
     if (!Settings.LockPassword.isEmpty() && !isHashedPassword(Settings.LockPassword))
         Settings.LockPassword = hashPassword(Settings.LockPassword);
     if (const int error = writeFileSafely(SettingsFilePath(), encodeSettings(Settings))) {
-        raiseSystemError(error, "SaveSettings");
-        ShowErrorMessage();
+        ShowSystemError(error, "SaveSettings");
     }
 }

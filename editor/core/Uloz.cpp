@@ -1,18 +1,11 @@
 #include "Uloz.h"
 #include "Documents.h"
-#include "ErrorBox.h"
+#include "FolderLists.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QDir>
-
-namespace {
-void report(int error, const QString& source) {
-    raiseSystemError(error, source);
-    ShowErrorMessage();
-}
-} // namespace
 
 Uloz::Uloz() {
     setCaption("Uložit");
@@ -53,15 +46,11 @@ void Uloz::buildControls() {
 
 // Connected once the initial state is set, which is not a user's change.
 void Uloz::connectHandlers() {
-    followDrive(*Drive1, *Dir1, [](int error) { report(error, "Drive1_Change"); });
+    connectFolderLists(*this, *Drive1, *Dir1, *File1, Command1);
     connect(Dir1, &DirListBox::Change, this, [this] {
         File1->setPath(Dir1->Path());
         targetChanged();
     });
-    connect(Dir1, &DirListBox::KeyUp, this, [this] { File1->setPath(Dir1->highlighted()); });
-    connect(Dir1, &DirListBox::OpenFailed, this, [](int error) { report(error, "Dir1"); });
-    connect(Dir1, &DirListBox::GotFocus, this, [this] { setDefaultButton(nullptr); });
-    connect(Dir1, &DirListBox::LostFocus, this, [this] { setDefaultButton(Command1); });
     connect(Text1, &TextBox::Change, this, &Uloz::targetChanged);
     connect(Text2, &QComboBox::editTextChanged, this, &Uloz::targetChanged);
     connect(Text2, &ComboBox::Click, this, &Uloz::targetChanged);
@@ -70,8 +59,7 @@ void Uloz::connectHandlers() {
 }
 
 bool Uloz::setFolder(const QString& folder) {
-    Drive1->setDrive(folder);
-    return Dir1->setPath(folder);
+    return pointFolderLists(*Drive1, *Dir1, folder);
 }
 
 void Uloz::targetChanged() {

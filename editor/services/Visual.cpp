@@ -39,27 +39,19 @@ PreviewBox::PreviewBox(QWidget* parent)
 }
 
 void PreviewBox::setFontName(const QString& name) {
-    QFont changed = font();
-    changed.setFamily(name);
-    setFont(changed);
+    changeFont([&](QFont& font) { font.setFamily(name); });
 }
 
 void PreviewBox::setFontSize(double points) {
-    QFont changed = font();
-    changed.setPointSizeF(points);
-    setFont(changed);
+    changeFont([&](QFont& font) { font.setPointSizeF(points); });
 }
 
 void PreviewBox::setFontBold(bool bold) {
-    QFont changed = font();
-    changed.setBold(bold);
-    setFont(changed);
+    changeFont([&](QFont& font) { font.setBold(bold); });
 }
 
 void PreviewBox::setFontItalic(bool italic) {
-    QFont changed = font();
-    changed.setItalic(italic);
-    setFont(changed);
+    changeFont([&](QFont& font) { font.setItalic(italic); });
 }
 
 void PreviewBox::setForeColor(Rgb colour) {

@@ -26,6 +26,11 @@ public:
 
 private:
     void repaintColours();
+    template <class Change> void changeFont(Change change) {
+        QFont changed = font();
+        change(changed);
+        setFont(changed);
+    }
     Rgb fore_ = 0;
     Rgb back_ = 0xFFFFFF;
 };

@@ -5,11 +5,6 @@
 #include <QTest>
 
 namespace {
-MainForm& startedEditor(EditorSandbox& sandbox) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    return windows::get<MainForm>();
-}
 
 // A user's click on a tab: the old tab is left, then the new one entered.
 void clickTab(MainForm& main, int index) {
@@ -28,7 +23,7 @@ class DocumentTabsTest : public QObject {
 private slots:
     void typingMarksTheCaptionAndTheSlot() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         QCOMPARE(main.Caption(), "Qovrix Zul ()");
         typeInto(main, "ab");
         QCOMPARE(main.Caption(), "Qovrix Zul ()*");
@@ -37,7 +32,7 @@ private slots:
 
     void switchingTabsKeepsTextCaretAndMark() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         typeInto(main, "prvni text");
         main.Text1->setSelStart(3);
         clickTab(main, 2);
@@ -52,7 +47,7 @@ private slots:
 
     void leavingAnUnmarkedTabKeepsAnEarlierMark() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         Docs[2].DocModified = true;
         clickTab(main, 2);
         QCOMPARE(main.Caption(), "Qovrix Zul ()*");
@@ -63,7 +58,7 @@ private slots:
 
     void enteringATabTakesItsFileFromTheToolTip() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.FileTab->setToolTipText(2, "/data/dopis.txt");
         clickTab(main, 2);
         QCOMPARE(CurrentFile, "/data/dopis.txt");
@@ -72,7 +67,7 @@ private slots:
 
     void emptiedBoxGetsTheLastFormatBack() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.Text1->setText("x");
         main.Text1->setText("");
         QCOMPARE(main.Text1->Tag, "_0");
@@ -103,7 +98,7 @@ private slots:
         QFETCH(int, counted);
         QFETCH(bool, answerYes);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         Docs[3].DocText = QString::fromUtf8("třetí\r\nř\0a", 13);
         if (modifyOther) Docs[4].DocModified = true;
         main.Text1->setText("aktuální");
@@ -131,7 +126,7 @@ private slots:
     void restartBringsEveryTabBack() {
         EditorSandbox sandbox;
         {
-            MainForm& main = startedEditor(sandbox);
+            MainForm& main = sandbox.startEditor();
             Docs[2].DocText = "druhý";
             main.Text1->setText("první\rřádek\n");
             main.setCaption("Qovrix Zul ()");
@@ -152,14 +147,14 @@ private slots:
         EditorSandbox sandbox;
         const QByteArray big(kMaxDocumentBytes + 1, 'x');
         sandbox.write("autosave_qovrix_zul2.txt", big);
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.close();
         QCOMPARE(sandbox.read("autosave_qovrix_zul2.txt").size(), big.size());
     }
 
     void unwritableAutosaveIsReportedOnceAndTheExitGoesOn() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         QDir().mkpath(sandbox.path("autosave_qovrix_zul4.txt"));
         QDir().mkpath(sandbox.path("autosave_qovrix_zul5.txt"));
         main.setCaption("Qovrix Zul ()");

@@ -8,14 +8,6 @@
 #include "editor/services/Visual.h"
 #include <QTest>
 
-namespace {
-MainForm& startedEditor(EditorSandbox& sandbox) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    return windows::get<MainForm>();
-}
-} // namespace
-
 class FileMenuTest : public QObject {
     Q_OBJECT
 private slots:
@@ -30,7 +22,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, clipboardText);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         sandbox.writeText("a.txt", "původní");
         OpenDocument(sandbox.path("a.txt"));
         if (clipboardText)
@@ -52,7 +44,7 @@ private slots:
 
     void reloadAsksAndReads() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         sandbox.writeText("r.txt", "uloženo");
         OpenDocument(sandbox.path("r.txt"));
         main.Text1->setText("změněno");
@@ -83,7 +75,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(bool, written);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         sandbox.writeText("q.txt", "staré");
         OpenDocument(sandbox.path("q.txt"));
         main.Text1->setText("nové\r\n");
@@ -105,7 +97,7 @@ private slots:
     void anotherInstanceStartsThisProgram() {
         QFETCH(bool, starts);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         sandbox.startSucceeds = starts;
         if (!starts) sandbox.prompts->answer(prompts::Answer::Ok);
         main.Mnu_Open_Next_Window->trigger();
@@ -116,7 +108,7 @@ private slots:
 
     void freeMemoryUnloadsAllButTheMainWindow() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         windows::get<Visual>().Show(&main);
         windows::get<Otevri>();
         main.Text1->setText("zůstane");
@@ -129,7 +121,7 @@ private slots:
 
     void quitIsTheCloseBox() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.Text1->setText("neuloženo");
         sandbox.prompts->answer(prompts::Answer::No);
         main.mnuquit->trigger();
@@ -140,7 +132,7 @@ private slots:
 
     void newHtmlDocumentWindowFromMenuAndToolbar() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.mnucreate->trigger();
         QVERIFY(windows::get<Vytvor>().isVisible());
         windows::get<Vytvor>().Hide();
@@ -151,7 +143,7 @@ private slots:
 
     void recentFilesMoveToTheTop() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         for (int i = 10; i >= 1; --i)
             AddRecentFile("/f" + QString::number(i));
         AddRecentFile("/f4");
@@ -172,7 +164,7 @@ private slots:
 
     void recentButtonOpensTheFileBeforeTheCurrent() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         sandbox.write("one.txt", "1");
         sandbox.write("two.txt", "2");
         OpenDocument(sandbox.path("one.txt"));

@@ -8,10 +8,7 @@
 
 namespace {
 MainForm& editorWith(EditorSandbox& sandbox, const QString& text, int start, int length) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    MainForm& main = windows::get<MainForm>();
-    main.Text1->setText(text);
+    MainForm& main = sandbox.startEditor(text);
     main.Text1->setSelStart(start);
     main.Text1->setSelLength(length);
     return main;

@@ -17,9 +17,7 @@ QList<int> placeOf(const QWidget* control) {
 }
 
 MainForm& startedEditor(EditorSandbox& sandbox) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    MainForm& main = windows::get<MainForm>();
+    MainForm& main = sandbox.startEditor();
     main.resize(600, 400);
     main.ArrangeMainWindow();
     return main;

@@ -12,12 +12,6 @@
 
 namespace {
 
-MainForm& startedEditor(EditorSandbox& sandbox) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    return windows::get<MainForm>();
-}
-
 // Every byte value, line ends of each kind among them, repeated to the length.
 QByteArray bytesOfLength(qint64 length) {
     QByteArray bytes;
@@ -85,7 +79,7 @@ private Q_SLOTS:
         QFETCH(bool, whole);
         QFETCH(QString, size);
         EditorSandbox sandbox;
-        startedEditor(sandbox);
+        sandbox.startEditor();
         const QByteArray bytes = bytesOfLength(length);
         sandbox.write("ukazka.cs.html", bytes);
         Otevri& window = openWindowIn(AppDir);
@@ -129,7 +123,7 @@ private Q_SLOTS:
 
     void arrowKeysShowFoldersAndEnterOpensWithoutPressingOpen() {
         EditorSandbox sandbox;
-        startedEditor(sandbox);
+        sandbox.startEditor();
         QVERIFY(QDir(AppDir).mkdir("a"));
         QVERIFY(QDir(AppDir).mkdir("b"));
         sandbox.write("a/v_a.txt", "a");
@@ -173,7 +167,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(bool, opens);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         main.Text1->setText("predtim");
         const QByteArray bytes = bytesOfLength(length);
         sandbox.write("dokument.txt", bytes);

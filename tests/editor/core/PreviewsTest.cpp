@@ -7,13 +7,6 @@
 #include <QTest>
 
 namespace {
-MainForm& editorWith(EditorSandbox& sandbox, const QString& text) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    MainForm& main = windows::get<MainForm>();
-    main.Text1->setText(text);
-    return main;
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -33,7 +26,7 @@ class PreviewsTest : public QObject {
 private slots:
     void emptyPathOrAddressDoesNothing() {
         EditorSandbox sandbox;
-        editorWith(sandbox, "");
+        sandbox.startEditor("");
         PreviewFile("");
         PreviewUrl("");
         QVERIFY(!windows::isLoaded<frmBrowser>());
@@ -41,7 +34,7 @@ private slots:
 
     void previewFileShowsItsAddressOwnedByTheEditor() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "");
+        MainForm& main = sandbox.startEditor("");
         sandbox.write("a b#1.html", "<html><title>x</title></html>");
         PreviewFile(sandbox.path("a b#1.html"));
         PreviewFile(sandbox.path("a b#1.html"));
@@ -55,7 +48,7 @@ private slots:
 
     void internalBrowserShowsTheSavedFileOrATemporaryPage() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "");
+        MainForm& main = sandbox.startEditor("");
         main.Text1->setText("neuložený <b>text</b>\r\n");
         main.menuItem("Mnu_Internal_Browser")->trigger();
         const QString temporary = QUrl(windows::get<frmBrowser>().cboAddress->Text()).toLocalFile();
@@ -90,7 +83,7 @@ private slots:
         QFETCH(bool, direct);
         QFETCH(QByteArray, shown);
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "");
+        MainForm& main = sandbox.startEditor("");
         if (!file.isEmpty()) {
             sandbox.write(file, "na disku");
             OpenDocument(sandbox.path(file));
@@ -110,7 +103,7 @@ private slots:
 
     void failureToOpenIsReported() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "x");
+        MainForm& main = sandbox.startEditor("x");
         sandbox.desktopOpens = false;
         sandbox.prompts->answer(prompts::Answer::Ok);
         main.menuItem("mnutest")->trigger();

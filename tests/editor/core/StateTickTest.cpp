@@ -5,11 +5,8 @@
 
 namespace {
 MainForm& editorWith(EditorSandbox& sandbox, const QString& text) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    MainForm& main = windows::get<MainForm>();
+    MainForm& main = sandbox.startEditor(text);
     main.resize(700, 400);
-    main.Text1->setText(text);
     return main;
 }
 

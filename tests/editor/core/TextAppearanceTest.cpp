@@ -6,13 +6,6 @@
 #include <QTest>
 
 namespace {
-MainForm& editorWith(EditorSandbox& sandbox, const QString& text) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    MainForm& main = windows::get<MainForm>();
-    main.Text1->setText(text);
-    return main;
-}
 
 void select(RichTextBox& box, int start, int length) {
     box.setSelStart(start);
@@ -42,7 +35,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, applied);
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "jedna dvě tři");
+        MainForm& main = sandbox.startEditor("jedna dvě tři");
         select(*main.Text1, 6, 3);
         SetFontSize(size);
         QCOMPARE(main.Text1->SelFontSize().value_or(0), double(applied));
@@ -55,7 +48,7 @@ private slots:
 
     void applyingTheFormatKeepsTheSelection() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "abc def");
+        MainForm& main = sandbox.startEditor("abc def");
         select(*main.Text1, 2, 3);
         ApplyTextFormat(0x00FF00, true, false, "Terminal");
         QCOMPARE(main.Text1->SelStart(), 2);
@@ -74,7 +67,7 @@ private slots:
     void boldAndItalicFollowTheEditBox() {
         QFETCH(bool, bold);
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "slovo slovo");
+        MainForm& main = sandbox.startEditor("slovo slovo");
         ApplyTextFormat(0, bold, false, "Courier New CE");
         main.mnuEditBold->setChecked(!bold); // the mark disagrees: the edit box decides
         main.Text1->setSelStart(2);
@@ -90,7 +83,7 @@ private slots:
 
     void invertingTwiceRestoresTheColours() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "text");
+        MainForm& main = sandbox.startEditor("text");
         main.Text1->setBackColor(0x000000);
         ApplyTextFormat(0xFFFFFF, false, false, "Courier New CE");
         main.mnuinvert->trigger();
@@ -103,7 +96,7 @@ private slots:
 
     void basicFormat() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "text");
+        MainForm& main = sandbox.startEditor("text");
         ApplyTextFormat(0x0000FF, true, true, "Terminal");
         main.mnuEditBold->setChecked(true);
         main.mnubasic->trigger();
@@ -118,7 +111,7 @@ private slots:
 
     void dosLookMakesANormalWindow() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "C:\\>");
+        MainForm& main = sandbox.startEditor("C:\\>");
         main.setWindowState(2);
         main.mnu_Text_Dos->trigger();
         QCOMPARE(main.WindowState(), 0);
@@ -132,7 +125,7 @@ private slots:
 
     void settingsSaveTakesTheCaretFormat() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "tučný");
+        MainForm& main = sandbox.startEditor("tučný");
         ApplyTextFormat(0x123456, true, false, "Terminal");
         main.Text1->setSelStart(2);
         SaveSettings();

@@ -7,12 +7,6 @@
 
 namespace {
 
-MainForm& startedEditor(EditorSandbox& sandbox) {
-    sandbox.writeSettings();
-    Main("-NOMSG");
-    return windows::get<MainForm>();
-}
-
 // The sandbox's program folder as the folder list names it.
 QString sandboxFolder() {
     return QDir::cleanPath(AppDir);
@@ -170,7 +164,7 @@ private Q_SLOTS:
         QFETCH(bool, overwrite);
         QFETCH(bool, written);
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         const QByteArray text = "řádek 1\r\nřádek 2\rkonec\n\xff\x81";
         main.Text1->setText(cp1250::decode(text));
         if (exists) sandbox.write("cil.html", "stary");
@@ -191,7 +185,7 @@ private Q_SLOTS:
 
     void enterInTheFolderListOpensTheFolderAndDoesNotSave() {
         EditorSandbox sandbox;
-        MainForm& main = startedEditor(sandbox);
+        MainForm& main = sandbox.startEditor();
         QVERIFY(QDir(AppDir).mkdir("pod"));
         main.Text1->setText("obsah");
         Uloz& window = windows::get<Uloz>();

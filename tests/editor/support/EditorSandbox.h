@@ -4,6 +4,7 @@
 #include "HeadlessWebEngine.h"
 #include "ScriptedPrompts.h"
 #include "editor/core/Globals.h"
+#include "editor/core/MainForm.h"
 #include "editor/core/Program.h"
 #include "editor/core/SettingsFile.h"
 #include "editor/core/mdlSubMain.h"
@@ -88,6 +89,19 @@ public:
         write("qovrix.ini", encodeSettings(record));
     }
     SettingsRecord savedSettings() const { return decodeSettings(read("qovrix.ini")); }
+
+    // The editor as a user starts it with a settings file, without the start screen.
+    MainForm& startEditor() {
+        writeSettings();
+        Main("-NOMSG");
+        return windows::get<MainForm>();
+    }
+    // The same, then the text put into the edit box.
+    MainForm& startEditor(const QString& text) {
+        MainForm& main = startEditor();
+        main.Text1->setText(text);
+        return main;
+    }
 
     QTemporaryDir dir;
     ScriptedScope prompts;
