@@ -2,6 +2,7 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/core/MainForm.h"
+#include "editor/core/Otevri.h"
 #include "editor/services/Visual.h"
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,19 @@ private slots:
             start.Command1->click();
         QVERIFY(!start.isVisible());
         QVERIFY(windows::get<MainForm>().isVisible());
+    }
+
+    void openFileLeavesTheEditorBehindTheOpenWindow() {
+        EditorSandbox sandbox;
+        sandbox.writeSettings();
+        Main("");
+        windows::get<Start>().Command2->click();
+        QVERIFY(!windows::get<Start>().isVisible());
+        MainForm& main = windows::get<MainForm>();
+        QVERIFY(main.isVisible());
+        Otevri& open = windows::get<Otevri>();
+        QVERIFY(open.isVisible());
+        QCOMPARE(open.parentWidget(), &main);
     }
 
     void closingTheStartScreenShowsTheEditor() {
