@@ -62,11 +62,16 @@ QIcon drawn(int number) {
 
 } // namespace
 
+QIcon themed(const QString& name) {
+    useBundledThemeWhenNoneIsSet();
+    const QIcon icon = QIcon::fromTheme(name);
+    return icon.isNull() ? QIcon::fromTheme(name + "-symbolic") : icon;
+}
+
 QIcon picture(int number) {
     if (number < 1 || number > kCount) return {};
-    useBundledThemeWhenNoneIsSet();
-    const QIcon themed = QIcon::fromTheme(kThemeNames[number - 1]);
-    return themed.isNull() ? drawn(number) : themed;
+    const QIcon icon = themed(kThemeNames[number - 1]);
+    return icon.isNull() ? drawn(number) : icon;
 }
 
 } // namespace icons

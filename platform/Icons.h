@@ -6,4 +6,6 @@
 namespace icons {
 constexpr int kCount = 24;
 QIcon picture(int number);
+// An icon of the desktop's theme by name, or its symbolic form; null when the theme lacks both.
+QIcon themed(const QString& name);
 } // namespace icons

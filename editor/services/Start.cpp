@@ -3,6 +3,7 @@
 #include "editor/core/Globals.h"
 #include "editor/core/MainForm.h"
 #include "editor/core/Otevri.h"
+#include "platform/Icons.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QApplication>
@@ -47,7 +48,7 @@ QString advertText() {
 
 // The six pictures of the strip, from the icon theme, drawn when the theme lacks one.
 QPixmap adStrip() {
-    const char* const icons[] = {"accessories-text-editor", "applications-internet",
+    const char* const names[] = {"accessories-text-editor", "applications-internet",
                                  "dialog-password",         "applications-engineering",
                                  "airplane-mode",           "face-smile"};
     const int width = twips::toPixels(480), height = twips::toPixels(3465);
@@ -57,7 +58,7 @@ QPixmap adStrip() {
     const int cell = height / 6;
     for (int i = 0; i < 6; ++i) {
         const QRect place(0, i * cell + (cell - width) / 2, width, width);
-        const QIcon icon = QIcon::fromTheme(icons[i]);
+        const QIcon icon = icons::themed(names[i]);
         if (!icon.isNull()) {
             icon.paint(&painter, place);
             continue;
