@@ -64,6 +64,10 @@ void Form::setOwner(QWidget* owner) {
 
 void Form::Show(QWidget* owner) {
     setOwner(owner);
+    present();
+}
+
+void Form::present() {
     show();
     raise();
     activateWindow();
@@ -75,9 +79,7 @@ void Form::ShowModal(QWidget* owner) {
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
+    present();
     QPointer<Form> self(this);
     loop.exec();
     if (self) setWindowModality(Qt::NonModal);

@@ -71,6 +71,7 @@ protected:
 
 private:
     void setOwner(QWidget* owner);
+    void present();
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     bool unloading_ = false;

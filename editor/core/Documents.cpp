@@ -1,17 +1,16 @@
 #include "Documents.h"
 #include "ErrorBox.h"
+#include "FileBytes.h"
 #include "FileDialogs.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
 #include "RecentDocuments.h"
 #include "RecentFiles.h"
-#include "SafeWrite.h"
 #include "Uloz.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
-#include <QFile>
 #include <optional>
 
 const QString kDocumentFilter =
@@ -46,15 +45,6 @@ void showNotFound(const QString& path) {
     prompts::msgBox("Soubor " + path + " nenalezen!", "Soubor");
 }
 
-// The file's bytes, at most `most` of them when given; nothing when it cannot be read.
-std::optional<QByteArray> readFile(const QString& path, std::optional<qint64> most = {}) {
-    QFile file(path);
-    if (!FileExists(path) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = most ? file.read(*most) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
-
 // True when there is no file at the path or the user agreed to replace it.
 bool mayWrite(const QString& path) {
     if (!FileExists(path)) return true;
@@ -75,7 +65,7 @@ bool writeText(const QString& path, const QString& text, const QString& source) 
 
 void OpenDocument(const QString& path) {
     // One byte past the limit tells a too large file by what is really there.
-    const std::optional<QByteArray> bytes = readFile(path, kMaxDocumentBytes + 1);
+    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxDocumentBytes + 1);
     if (!bytes) {
         showNotFound(path);
         return;
@@ -131,7 +121,7 @@ void InsertFromFile() {
     MainForm& main = mainForm();
     const QString path = ShowOpenDialog(kDocumentFilter, &main);
     if (path.isEmpty()) return;
-    const std::optional<QByteArray> bytes = readFile(path);
+    const std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes) {
         prompts::msgBox("Soubor " + path + " nelze přečíst!", "Soubor");
         return;

@@ -1,8 +1,8 @@
 // The five documents behind the main window's file tabs, and the exit that keeps them.
+#include "FileBytes.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "Program.h"
-#include "SafeWrite.h"
 #include "TextFormat.h"
 #include "Uloz.h"
 #include "platform/Cp1250.h"

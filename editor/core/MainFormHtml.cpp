@@ -5,6 +5,7 @@
 #include "Previews.h"
 #include "TextHelpers.h"
 #include "editor/html/Tagy.h"
+#include "editor/html/WriteBack.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QApplication>
@@ -20,33 +21,23 @@ struct Item {
     Command action; // empty: the item's window comes later, the item waits disabled
 };
 
-// The selection's place takes the result; with nothing selected it goes in at the caret.
-void replaceSelection(MainForm& main, const QString& result) {
-    main.Text1->setSelText(result);
-}
-
 Command wrap(const char* opening, const char* closing) {
-    return
-        [=](MainForm& main) { replaceSelection(main, opening + main.Text1->SelText() + closing); };
+    return [=](MainForm&) { ReplaceSelection(opening + SelectedText() + closing); };
 }
 
-// The string goes in before the selected text, which stays unselected.
 Command insert(const char* text) {
-    return [=](MainForm& main) {
-        main.Text1->setSelLength(0);
-        main.Text1->setSelText(text);
-    };
+    return [=](MainForm&) { InsertAtSelectionStart(text); };
 }
 
 Command computed(QString (*compute)(const QString&)) {
-    return [=](MainForm& main) { replaceSelection(main, compute(main.Text1->SelText())); };
+    return [=](MainForm&) { ReplaceSelection(compute(SelectedText())); };
 }
 
 Command listFromLines(const char* tag) {
-    return [=](MainForm& main) {
-        const QString selected = main.Text1->SelText();
+    return [=](MainForm&) {
+        const QString selected = SelectedText();
         if (selected.isEmpty()) return void(prompts::msgBox("Vyber text", "HTML list"));
-        replaceSelection(main, HtmlListFromLines(selected, tag));
+        ReplaceSelection(HtmlListFromLines(selected, tag));
     };
 }
 
@@ -60,9 +51,9 @@ Command prepareTagWindow(const char* caption, bool wholeTag) {
     };
 }
 
-void removeTags(MainForm& main) {
+void removeTags(MainForm&) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    replaceSelection(main, StripTags(main.Text1->SelText()));
+    ReplaceSelection(StripTags(SelectedText()));
     QApplication::restoreOverrideCursor();
 }
 

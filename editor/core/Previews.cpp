@@ -1,16 +1,15 @@
 #include "Previews.h"
+#include "FileBytes.h"
 #include "FileDialogs.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
 #include "Program.h"
-#include "SafeWrite.h"
 #include "browser/frmBrowser.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/Windows.h"
-#include <QFile>
 
 namespace {
 
@@ -38,18 +37,16 @@ bool isHtmlFile(const QString& path) {
            path.endsWith(".htm", Qt::CaseInsensitive);
 }
 
-// Only pages go to the default program as they are; any other file goes as a page copy.
-void openInDefaultProgram(const QString& path, const QByteArray& bytes) {
-    const QString page = isHtmlFile(path) ? path : temporaryPage(bytes);
+void openInDefaultProgram(const QString& page) {
     if (page.isEmpty()) return;
     if (!openWithDefaultProgram(page))
         prompts::msgBox("Soubor " + page + " se nepodařilo otevřít.", "Soubor",
                         prompts::Buttons::Ok, prompts::Icon::Exclamation);
 }
 
-QByteArray savedBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Only pages go to the default program as they are; any other file goes as a page copy.
+QString pageOf(const QString& path) {
+    return isHtmlFile(path) ? path : temporaryPage(readFileBytes(path).value_or(QByteArray()));
 }
 
 } // namespace
@@ -72,8 +69,8 @@ void TestHtml() {
         prompts::msgBox("Soubor je uložen, zobrazit uloženou verzi ?", "Nový",
                         prompts::Buttons::YesNo,
                         prompts::Icon::Exclamation) == prompts::Answer::Yes)
-        return openInDefaultProgram(CurrentFile, savedBytes(CurrentFile));
-    openInDefaultProgram({}, editedText());
+        return openInDefaultProgram(pageOf(CurrentFile));
+    openInDefaultProgram(temporaryPage(editedText()));
 }
 
 void setUpEditorBrowser() {

@@ -1,5 +1,5 @@
 #include "RecentDocuments.h"
-#include "SafeWrite.h"
+#include "FileBytes.h"
 #include "platform/Clock.h"
 #include <QFile>
 #include <QFileInfo>

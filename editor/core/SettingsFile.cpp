@@ -1,11 +1,10 @@
 #include "SettingsFile.h"
 #include "ErrorBox.h"
+#include "FileBytes.h"
 #include "Globals.h"
 #include "MainForm.h"
-#include "SafeWrite.h"
 #include "platform/Clock.h"
 #include "platform/Windows.h"
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -43,9 +42,7 @@ QString SettingsFilePath() {
 }
 
 void ReadSettingsFile() {
-    QFile file(SettingsFilePath());
-    Settings = SettingsRecord{};
-    if (file.open(QIODevice::ReadOnly)) Settings = decodeSettings(file.readAll());
+    Settings = decodeSettings(readFileBytes(SettingsFilePath()).value_or(QByteArray()));
 }
 
 void SaveSettings() {

@@ -1,5 +1,6 @@
 #include "mdlSubMain.h"
 #include "Documents.h"
+#include "FileBytes.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
@@ -106,11 +107,10 @@ void applySettings(MainForm& main) {
 void readAutosaveFiles() {
     for (int slot = 1; slot <= 5; ++slot) {
         splash().showAction("Otevírám standartní soubory - " + AutosavePath(slot));
-        QFile file(AutosavePath(slot));
-        if (!FileExists(file.fileName()) || !file.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
-        if (bytes.size() <= kMaxDocumentBytes)
-            Docs[slot].DocText = cp1250::decode(bytes);
+        const auto bytes = readFileBytes(AutosavePath(slot), kMaxDocumentBytes + 1);
+        if (!bytes) continue;
+        if (bytes->size() <= kMaxDocumentBytes)
+            Docs[slot].DocText = cp1250::decode(*bytes);
         else
             AutosaveTooLong[slot] = true;
     }

@@ -1,4 +1,6 @@
-#include "SafeWrite.h"
+#include "FileBytes.h"
+#include "PathHelpers.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -19,4 +21,12 @@ int writeFileSafely(const QString& path, const QByteArray& bytes) {
     errno = 0;
     if (!file.commit()) return errno ? errno : EIO;
     return 0;
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path, std::optional<qint64> most) {
+    QFile file(path);
+    if (!FileExists(path) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = most ? file.read(*most) : file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
 }
