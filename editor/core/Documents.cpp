@@ -64,18 +64,17 @@ bool writeText(const QString& path, const QString& text, const QString& source) 
 } // namespace
 
 void OpenDocument(const QString& path) {
-    // One byte past the limit tells a too large file by what is really there.
-    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxDocumentBytes + 1);
-    if (!bytes) {
-        showNotFound(path);
-        return;
-    }
-    if (bytes->size() > kMaxDocumentBytes) {
+    const FileRead read = readFileBounded(path, kMaxDocumentBytes);
+    if (read.outcome == ReadOutcome::TooLarge) {
         prompts::msgBox("Nelze otevřít " + path + ", Soubor příliš velký", "Soubor");
         return;
     }
+    if (!read.ok()) {
+        showNotFound(path);
+        return;
+    }
     CurrentFile = path;
-    mainForm().Text1->setText(cp1250::decode(*bytes));
+    mainForm().Text1->setText(cp1250::decode(read.bytes));
     bindCurrentTab();
 }
 
@@ -121,7 +120,7 @@ void InsertFromFile() {
     MainForm& main = mainForm();
     const QString path = ShowOpenDialog(kDocumentFilter, &main);
     if (path.isEmpty()) return;
-    const std::optional<QByteArray> bytes = readFileBytes(path);
+    const std::optional<QByteArray> bytes = readFileBytes(path, 64 << 20);
     if (!bytes) {
         prompts::msgBox("Soubor " + path + " nelze přečíst!", "Soubor");
         return;

@@ -4,11 +4,36 @@
 #include <QString>
 #include <optional>
 
-// The bytes of a readable regular file, at most `most` of them when given; nothing when it
-// cannot be read.
-std::optional<QByteArray> readFileBytes(const QString& path, std::optional<qint64> most = {});
+// What became of reading a file.
+enum class ReadOutcome {
+    Read,       // every byte is in `bytes`
+    Missing,    // there is no file at the path
+    NotRegular, // a folder, pipe, device or socket: never read
+    TooLarge,   // more than the bound: nothing was kept
+    Failed,     // it exists but could not be read (permissions, an input error)
+};
+
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Failed;
+    QByteArray bytes;
+    int error = 0; // the system error number of a failure
+    bool ok() const { return outcome == ReadOutcome::Read; }
+};
+
+// Reads a regular file of at most `most` bytes, without ever blocking on a pipe or reading
+// past the bound.
+FileRead readFileBounded(const QString& path, qint64 most);
+
+// The bytes of a readable regular file of at most `most` bytes; nothing otherwise.
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 most);
+
+// Whose file a write makes: the program's own files (settings, autosave, notes) are the
+// user's alone; a document gets the usual mode.
+enum class FileOwner { Program, User };
 
 // Writes a file whole through a temporary file beside it and a rename, so a failed write
-// never destroys the old content. A new file gets mode 0600; an existing one keeps its mode.
+// never destroys the old content; success only when every byte reached the disk. A new file
+// gets mode 0600 (Program) or 0666 less the umask (User); an existing one keeps its mode.
 // 0 on success, else the system error number of the failure.
-int writeFileSafely(const QString& path, const QByteArray& bytes);
+int writeFileSafely(const QString& path, const QByteArray& bytes,
+                    FileOwner owner = FileOwner::Program);

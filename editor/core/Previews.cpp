@@ -46,7 +46,7 @@ void openInDefaultProgram(const QString& page) {
 
 // Only pages go to the default program as they are; any other file goes as a page copy.
 QString pageOf(const QString& path) {
-    return isHtmlFile(path) ? path : temporaryPage(readFileBytes(path).value_or(QByteArray()));
+    return isHtmlFile(path) ? path : temporaryPage(readFileBytes(path, kMaxDocumentBytes).value_or(QByteArray()));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ QString SettingsFilePath() {
 }
 
 void ReadSettingsFile() {
-    Settings = decodeSettings(readFileBytes(SettingsFilePath()).value_or(QByteArray()));
+    Settings = decodeSettings(readFileBytes(SettingsFilePath(), 1 << 20).value_or(QByteArray()));
 }
 
 void SaveSettings() {

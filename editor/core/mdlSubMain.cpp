@@ -107,11 +107,10 @@ void applySettings(MainForm& main) {
 void readAutosaveFiles() {
     for (int slot = 1; slot <= 5; ++slot) {
         splash().showAction("Otevírám standartní soubory - " + AutosavePath(slot));
-        const auto bytes = readFileBytes(AutosavePath(slot), kMaxDocumentBytes + 1);
-        if (!bytes) continue;
-        if (bytes->size() <= kMaxDocumentBytes)
-            Docs[slot].DocText = cp1250::decode(*bytes);
-        else
+        const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
+        if (read.ok())
+            Docs[slot].DocText = cp1250::decode(read.bytes);
+        else if (read.outcome == ReadOutcome::TooLarge)
             AutosaveTooLong[slot] = true;
     }
 }
