@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -91,6 +92,14 @@ int heightTwips(const QWidget* control) {
 
 QString PathToURL(const QString& FileP) {
     return fileAddress(QFileInfo(FileP).absoluteFilePath());
+}
+
+QString CommandLineURL(const QString& argument) {
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*:");
+    const bool quoted = argument.size() >= 2 && argument.startsWith('"') && argument.endsWith('"');
+    const QString address = quoted ? argument.mid(1, argument.size() - 2) : argument;
+    if (address.isEmpty() || scheme.match(address).hasMatch()) return address;
+    return PathToURL(address);
 }
 
 frmBrowser::frmBrowser()
@@ -195,11 +204,16 @@ void frmBrowser::Form_Load() {
     Show();
     Form_Resize();
     if (StartingAddress.isEmpty()) return;
-    showAddress(StartingAddress);
+    // The engine would take a bare name for a web host.
+    showAddress(StartingAddress, CommandLineURL(StartingAddress));
 }
 
 void frmBrowser::showAddress(const QString& address) {
-    cboAddress->setEditText(address);
+    showAddress(address, address);
+}
+
+void frmBrowser::showAddress(const QString& text, const QString& address) {
+    cboAddress->setEditText(text);
     cboAddress->AddItem(cboAddress->Text());
     timTimer->setEnabled(true);
     brwWebBrowser->Navigate(address);

@@ -14,6 +14,10 @@
 // "file://" and the absolute path, with "%", "#" and "?" escaped so that the address names the
 // file and nothing after it.
 QString PathToURL(const QString& FileP);
+// The address a command-line argument names. One pair of double quotes around it goes; with a
+// scheme ("http:", "file:", "about:" ...) it is an address, otherwise the path of a local file
+// relative to the working folder, whether that file exists or not.
+QString CommandLineURL(const QString& argument);
 
 class frmBrowser : public Form {
     Q_OBJECT
@@ -56,6 +60,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The box shows the text as given while the control goes to the address it names.
+    void showAddress(const QString& text, const QString& address);
     void buildToolbar();
     void buildStatusBar();
     void followTheControl();

@@ -1,5 +1,6 @@
 #include "browser/BrowserHost.h"
 #include "browser/frmBrowser.h"
+#include "platform/Desktop.h"
 #include "platform/WebBrowser.h"
 #include "platform/Windows.h"
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("glimvane");
+    adaptToDesktop(app);
     BrowserHost host;
     host.variant = BrowserHost::Variant::Standalone;
     host.commandLine = QApplication::arguments().mid(1).join(' ');

@@ -1,5 +1,6 @@
 #include "editor/core/Session.h"
 #include "editor/core/mdlSubMain.h"
+#include "platform/Desktop.h"
 #include "platform/WebBrowser.h"
 #include "platform/Windows.h"
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("qovrixzul");
+    adaptToDesktop(app);
     // The windows are laid out in twips for the original's small dialog font.
     QApplication::setFont(QFont("Sans Serif", 8));
     endSessionOnSignals();

@@ -9,11 +9,41 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <unistd.h>
 
 namespace {
 constexpr int kRequestWatch = 5000; // ms
+
+// A page's script could otherwise read any file the user can (the settings with the password
+// hash among them) and send it away, so local pages reach neither other local files nor remote
+// addresses. The engine then refuses their links to local files too; such a link followed in
+// the main frame is loaded afresh, as an address the user asks for.
+class KeptPage : public QWebEnginePage {
+public:
+    explicit KeptPage(QObject* parent)
+        : QWebEnginePage(parent) {
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& target, NavigationType type,
+                                 bool isMainFrame) override {
+        if (type != NavigationTypeLinkClicked || !isMainFrame || !isLocalToLocal(target))
+            return true;
+        QTimer::singleShot(0, this, [this, target] { load(target); });
+        return false;
+    }
+
+private:
+    // A jump within the page loads nothing, so the engine lets it be.
+    bool isLocalToLocal(const QUrl& target) const {
+        return url().isLocalFile() && target.isLocalFile() &&
+               target.adjusted(QUrl::RemoveFragment) != url().adjusted(QUrl::RemoveFragment);
+    }
+};
 } // namespace
 
 WebBrowser::WebBrowser(QWidget* parent)
@@ -26,6 +56,7 @@ WebBrowser::WebBrowser(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    view_->setPage(new KeptPage(view_));
     followThePage();
 }
 

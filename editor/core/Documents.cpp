@@ -11,7 +11,6 @@
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
-#include <optional>
 
 const QString kDocumentFilter =
     "Všechno (*.*)|*.*|jen text (*.txt)|*.txt|dávky (*.bat)|*.bat|Html dokument (*.html)|*.html|"
@@ -55,7 +54,7 @@ bool mayWrite(const QString& path) {
 
 // Writes the text whole; a failure is shown in the error box and gives false.
 bool writeText(const QString& path, const QString& text, const QString& source) {
-    const int error = writeFileSafely(path, cp1250::encode(text));
+    const int error = writeFileSafely(path, cp1250::encode(text), FileOwner::User);
     if (error == 0) return true;
     ShowSystemError(error, source);
     return false;
@@ -120,11 +119,13 @@ void InsertFromFile() {
     MainForm& main = mainForm();
     const QString path = ShowOpenDialog(kDocumentFilter, &main);
     if (path.isEmpty()) return;
-    const std::optional<QByteArray> bytes = readFileBytes(path, 64 << 20);
-    if (!bytes) {
-        prompts::msgBox("Soubor " + path + " nelze přečíst!", "Soubor");
+    const FileRead read = readFileBounded(path, kMaxInsertBytes);
+    if (!read.ok()) {
+        const bool tooLarge = read.outcome == ReadOutcome::TooLarge;
+        prompts::msgBox("Soubor " + path + (tooLarge ? " příliš velký!" : " nelze přečíst!"),
+                        "Soubor");
         return;
     }
-    main.Text1->setSelText(cp1250::decode(*bytes));
+    main.Text1->setSelText(cp1250::decode(read.bytes));
     recordUse(path);
 }

@@ -2,6 +2,10 @@
 // Moving documents between files and the edit box. Documents are Windows-1250 bytes, read
 // and written whole and unchanged.
 #include <QString>
+#include <QtGlobal>
+
+// The most a file inserted into the text may hold; the edit box copes with this much.
+constexpr qint64 kMaxInsertBytes = 64 << 20;
 
 // The filter of every file dialog that picks a document.
 extern const QString kDocumentFilter;
@@ -16,5 +20,6 @@ void SaveSelectionAs();
 void SaveTextAs(const QString& path, const QString& text);
 // Clears the current tab when the user confirms; true when it was cleared.
 bool NewDocument();
-// Puts the whole of a file chosen in the open dialog in place of the selection.
+// Puts the whole of a file chosen in the open dialog, of at most kMaxInsertBytes, in place of
+// the selection.
 void InsertFromFile();

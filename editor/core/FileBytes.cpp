@@ -1,7 +1,6 @@
 #include "FileBytes.h"
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,19 +15,24 @@ FileRead failure(ReadOutcome outcome, int error = 0) {
     return read;
 }
 
-// Reads at most `most` + 1 bytes, so that a file over the bound shows by what is there.
-FileRead readOpened(int fd, qint64 most) {
+// Reads to the end but never more than `most` + 1 bytes, so that a file that grew past the
+// bound shows by what is there; the buffer starts at the size the file had.
+FileRead readOpened(int fd, qint64 expected, qint64 most) {
     FileRead read;
-    read.bytes.resize(most + 1);
+    read.bytes.resize(std::min(expected, most) + 1);
     qint64 got = 0;
-    while (got <= most) {
-        const ssize_t n = ::read(fd, read.bytes.data() + got, static_cast<size_t>(most + 1 - got));
+    for (;;) {
+        if (got == read.bytes.size()) {
+            if (got > most) return failure(ReadOutcome::TooLarge, EFBIG);
+            read.bytes.resize(std::min(got * 2, most + 1));
+        }
+        const ssize_t n =
+            ::read(fd, read.bytes.data() + got, static_cast<size_t>(read.bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return failure(ReadOutcome::Failed, errno);
         if (n == 0) break;
         got += n;
     }
-    if (got > most) return failure(ReadOutcome::TooLarge);
     read.bytes.truncate(got);
     read.outcome = ReadOutcome::Read;
     return read;
@@ -53,7 +57,7 @@ FileRead readFileBounded(const QString& path, qint64 most) {
     else if (info.st_size > most)
         read = failure(ReadOutcome::TooLarge, EFBIG);
     else
-        read = readOpened(fd, most);
+        read = readOpened(fd, info.st_size, most);
     ::close(fd);
     return read;
 }
@@ -62,23 +66,4 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 most) {
     FileRead read = readFileBounded(path, most);
     if (!read.ok()) return std::nullopt;
     return std::move(read.bytes);
-}
-
-int writeFileSafely(const QString& path, const QByteArray& bytes, FileOwner owner) {
-    const QFileInfo target(path);
-    if (target.isDir()) return EISDIR;
-    const bool existed = target.exists();
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return errno ? errno : EACCES;
-    if (!existed && owner == FileOwner::Program)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno ? errno : EIO;
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit()) return errno ? errno : EIO;
-    return 0;
 }

@@ -31,8 +31,11 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 most);
 // user's alone; a document gets the usual mode.
 enum class FileOwner { Program, User };
 
-// Writes a file whole through a temporary file beside it and a rename, so a failed write
-// never destroys the old content; success only when every byte reached the disk. A new file
+// Writes a file whole through a temporary file beside it, synced to the disk and renamed
+// over the old one, so a failed write never destroys the old content; success only when
+// every byte reached the disk. A link is written through to its target, except that a
+// program's own file is never written through a link leading out of its folder (ELOOP). In a
+// folder the user may not write, a file the user may write is written in place. A new file
 // gets mode 0600 (Program) or 0666 less the umask (User); an existing one keeps its mode.
 // 0 on success, else the system error number of the failure.
 int writeFileSafely(const QString& path, const QByteArray& bytes,

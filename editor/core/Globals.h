@@ -27,10 +27,6 @@ extern bool AlwaysOnTop;
 extern TextFormatRecord CurrentFormat;
 extern QString CurrentFile;
 extern std::array<DocumentSlot, 6> Docs; // slots 1 to 5; 0 unused
-// Slots whose autosave file was too long to read at start: an empty slot keeps that file.
-extern std::array<bool, 6> AutosaveTooLong;
 
 // The largest document and autosave file the program reads.
 constexpr qint64 kMaxDocumentBytes = 1442401;
-
-QString AutosavePath(int slot);

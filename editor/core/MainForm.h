@@ -121,8 +121,6 @@ public:
     const DocumentSlot& slot(int index);
     void markModified();
     bool isModified() const;
-    // Writes the five autosave files, the current slot's from the edit box.
-    void WriteAutosaveFiles();
 
     void Timer1_Timer();
 

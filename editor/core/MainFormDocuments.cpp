@@ -1,5 +1,5 @@
 // The five documents behind the main window's file tabs, and the exit that keeps them.
-#include "FileBytes.h"
+#include "Closing.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "Program.h"
@@ -58,22 +58,11 @@ const DocumentSlot& MainForm::slot(int index) {
     return Docs[index];
 }
 
-void MainForm::WriteAutosaveFiles() {
-    QStringList failed;
-    for (int slot = 1; slot <= 5; ++slot) {
-        const QString& text = this->slot(slot).DocText;
-        if (text.isEmpty() && AutosaveTooLong[slot]) continue;
-        if (writeFileSafely(AutosavePath(slot), cp1250::encode(text)) != 0)
-            failed << AutosavePath(slot);
-    }
-    if (!failed.isEmpty())
-        prompts::msgBox("Nepodařilo se uložit:\r\n" + failed.join("\r\n"), "Konec",
-                        prompts::Buttons::Ok, prompts::Icon::Exclamation);
-}
-
 // The exit: every document is kept in its autosave file before the question.
 void MainForm::Form_CloseBox() {
-    WriteAutosaveFiles();
+    const QString problems = KeepDocuments().text();
+    if (!problems.isEmpty())
+        prompts::msgBox(problems, "Konec", prompts::Buttons::Ok, prompts::Icon::Exclamation);
     int unsaved = 0;
     for (int slot = 1; slot <= 5; ++slot)
         unsaved += Docs[slot].DocModified ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "Previews.h"
+#include "Documents.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
 #include "Globals.h"
@@ -44,9 +45,16 @@ void openInDefaultProgram(const QString& page) {
                         prompts::Buttons::Ok, prompts::Icon::Exclamation);
 }
 
-// Only pages go to the default program as they are; any other file goes as a page copy.
+// Only pages go to the default program as they are; any other file goes as a page copy, ""
+// (after a message) when it cannot be read. The saved file holds what the edit box held,
+// which an insert can make larger than any opened file.
 QString pageOf(const QString& path) {
-    return isHtmlFile(path) ? path : temporaryPage(readFileBytes(path, kMaxDocumentBytes).value_or(QByteArray()));
+    if (isHtmlFile(path)) return path;
+    const FileRead read = readFileBounded(path, kMaxInsertBytes);
+    if (read.ok()) return temporaryPage(read.bytes);
+    prompts::msgBox("Soubor " + path + " nelze přečíst!", "Soubor", prompts::Buttons::Ok,
+                    prompts::Icon::Exclamation);
+    return {};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Program.h"
 #include <QCoreApplication>
 #include <QProcess>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 std::function<void()>& endHook() {
@@ -12,6 +14,10 @@ std::function<bool(const QString&, const QString&)>& startHook() {
     static std::function<bool(const QString&, const QString&)> hook;
     return hook;
 }
+bool& ending() {
+    static bool ending = false;
+    return ending;
+}
 } // namespace
 
 void EndProgram() {
@@ -19,6 +25,17 @@ void EndProgram() {
         endHook()();
     else
         QCoreApplication::exit(0);
+}
+
+void EndProcessNow() {
+    ending() = true;
+    if (endHook()) return endHook()();
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+bool ProcessEnding() {
+    return ending();
 }
 
 bool StartAnotherInstance(const QString& folder) {
@@ -29,6 +46,7 @@ bool StartAnotherInstance(const QString& folder) {
 
 void setEndProgramHook(std::function<void()> hook) {
     endHook() = std::move(hook);
+    ending() = false;
 }
 
 void setStartInstanceHook(std::function<bool(const QString&, const QString&)> hook) {

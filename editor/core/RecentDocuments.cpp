@@ -1,7 +1,6 @@
 #include "RecentDocuments.h"
 #include "FileBytes.h"
 #include "platform/Clock.h"
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -21,6 +20,8 @@ const QString kOwner = QStringLiteral("http://freedesktop.org");
 const QString kApplication = QStringLiteral("qovrixzul");
 // Deeper nesting than any list needs is taken for a damaged file.
 constexpr int kMaxDepth = 64;
+// Far more than years of use make; a bigger file is not read whole into memory.
+constexpr qint64 kMaxListBytes = 16 << 20;
 
 // One node of the file, kept whole so that what we do not know is written back as it was.
 struct Node {
@@ -290,12 +291,10 @@ QByteArray serialize(const Node& document) {
 
 // The list as it is on disk, a new one when there is none yet; nothing when it is unusable.
 std::optional<Node> readList(const QString& file) {
-    if (!QFileInfo::exists(file)) return newList();
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes.isEmpty() ? newList() : parse(bytes);
+    const FileRead read = readFileBounded(file, kMaxListBytes);
+    if (read.outcome == ReadOutcome::Missing) return newList();
+    if (!read.ok()) return std::nullopt;
+    return read.bytes.isEmpty() ? newList() : parse(read.bytes);
 }
 
 } // namespace
@@ -306,5 +305,5 @@ void AddToRecentDocuments(const QString& path) {
     std::optional<Node> document = readList(file);
     if (!document) return;
     recordUse(*listOf(*document), QFileInfo(path).absoluteFilePath());
-    writeFileSafely(file, serialize(*document));
+    writeFileSafely(file, serialize(*document), FileOwner::User);
 }

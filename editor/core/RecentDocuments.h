@@ -4,5 +4,6 @@
 #include <QString>
 
 // Adds the file to the list or, when it is there, marks it used again. Another program's
-// entries stay as they were; a list that cannot be read or is damaged is left alone.
+// entries stay as they were; a list that is no regular file, is oversized, cannot be read or
+// is damaged is left alone.
 void AddToRecentDocuments(const QString& path);

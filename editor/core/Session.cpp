@@ -1,10 +1,9 @@
 #include "Session.h"
-#include "MainForm.h"
+#include "Closing.h"
 #include "Program.h"
-#include "SettingsFile.h"
-#include "platform/Windows.h"
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,8 +39,13 @@ void endSessionOnSignals() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
+// Nobody may be there to answer a box: what could not be kept goes to standard error.
 void EndSession() {
-    SaveSettings();
-    if (windows::isLoaded<MainForm>()) windows::get<MainForm>().WriteAutosaveFiles();
-    EndProgram();
+    if (ProcessEnding()) return;
+    QString problems = KeepAllData().text();
+    if (!problems.isEmpty()) {
+        problems.replace("\r\n", "\n");
+        std::fprintf(stderr, "qovrixzul: %s\n", problems.toLocal8Bit().constData());
+    }
+    EndProcessNow();
 }

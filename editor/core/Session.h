@@ -7,5 +7,5 @@ void preferX11Platform();
 // SIGTERM and SIGHUP keep the user's data (the main window's saving steps) and end the
 // program without a question.
 void endSessionOnSignals();
-// The saving steps of a session end, then the end.
+// The steps that keep data, reporting only on standard error, then the process ends at once.
 void EndSession();

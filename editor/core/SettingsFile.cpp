@@ -4,10 +4,14 @@
 #include "Globals.h"
 #include "MainForm.h"
 #include "platform/Clock.h"
+#include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <cmath>
 
 namespace {
+
+// The record is a few kilobytes; anything far beyond is not a settings file.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
 
 // The edit box's selection format; a mixed value keeps what the record held.
 void takeTextFormat(const RichTextBox& box) {
@@ -42,10 +46,16 @@ QString SettingsFilePath() {
 }
 
 void ReadSettingsFile() {
-    Settings = decodeSettings(readFileBytes(SettingsFilePath(), 1 << 20).value_or(QByteArray()));
+    const FileRead read = readFileBounded(SettingsFilePath(), kMaxSettingsBytes);
+    Settings = decodeSettings(read.bytes);
+    if (read.ok() || read.outcome == ReadOutcome::Missing) return;
+    const QString problem =
+        read.outcome == ReadOutcome::TooLarge ? " je příliš velký!" : " nelze přečíst!";
+    prompts::msgBox("Soubor " + SettingsFilePath() + problem + "\r\nDefaultuji Konfiguraci",
+                    "Qovrix Zul", prompts::Buttons::Ok, prompts::Icon::Exclamation);
 }
 
-void SaveSettings() {
+int WriteSettings() {
     if (windows::isLoaded<MainForm>()) {
         const MainForm& main = windows::get<MainForm>();
         if (main.settingsApplied) takeLiveState(main);
@@ -53,7 +63,9 @@ void SaveSettings() {
     Settings.LastSaved = wallclock::stampText();
     if (!Settings.LockPassword.isEmpty() && !isHashedPassword(Settings.LockPassword))
         Settings.LockPassword = hashPassword(Settings.LockPassword);
-    if (const int error = writeFileSafely(SettingsFilePath(), encodeSettings(Settings))) {
-        ShowSystemError(error, "SaveSettings");
-    }
+    return writeFileSafely(SettingsFilePath(), encodeSettings(Settings));
+}
+
+void SaveSettings() {
+    if (const int error = WriteSettings()) ShowSystemError(error, "SaveSettings");
 }

@@ -6,5 +6,7 @@ QString SettingsFilePath();
 // Fills Settings from the file; a cut-short file leaves the fields it lacks cleared.
 void ReadSettingsFile();
 // Takes the main window's live state (once start-up applied the settings to it), stamps the
-// record, hashes a password kept in clear and writes the file; a failure shows the error box.
+// record, hashes a password kept in clear and writes the file; 0 or the system error number.
+int WriteSettings();
+// The same, with a failure shown in the error box.
 void SaveSettings();

@@ -1,10 +1,11 @@
 #include "mdlSubMain.h"
+#include "Autosave.h"
 #include "Documents.h"
-#include "FileBytes.h"
 #include "Globals.h"
 #include "MainForm.h"
 #include "PathHelpers.h"
 #include "Previews.h"
+#include "Program.h"
 #include "RecentFiles.h"
 #include "SettingsFile.h"
 #include "TextFormat.h"
@@ -104,15 +105,17 @@ void applySettings(MainForm& main) {
     main.settingsApplied = true;
 }
 
+// A file that exists but cannot be read is told once; the exit leaves it as it is.
 void readAutosaveFiles() {
+    QStringList unreadable;
     for (int slot = 1; slot <= 5; ++slot) {
         splash().showAction("Otevírám standartní soubory - " + AutosavePath(slot));
-        const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
-        if (read.ok())
-            Docs[slot].DocText = cp1250::decode(read.bytes);
-        else if (read.outcome == ReadOutcome::TooLarge)
-            AutosaveTooLong[slot] = true;
+        if (!ReadAutosaveFile(slot)) unreadable << AutosavePath(slot);
     }
+    if (!unreadable.isEmpty())
+        prompts::msgBox("Nelze přečíst automaticky uložené soubory, zůstanou beze změny:\r\n" +
+                            unreadable.join("\r\n"),
+                        "Qovrix Zul", prompts::Buttons::Ok, prompts::Icon::Exclamation);
 }
 
 void fillEditBox(MainForm& main) {
@@ -160,6 +163,7 @@ void readCommandLine(const QString& arguments, MainForm& main) {
     } else {
         applyStoredFormat();
         OpenDocument(arguments);
+        if (ProcessEnding()) return;
         splash().Hide();
         main.Show();
     }
@@ -197,14 +201,18 @@ void Main(const QString& arguments) {
         ReadSettingsFile();
     else
         firstRun();
+    if (ProcessEnding()) return;
     announceVersionChange();
+    if (ProcessEnding()) return;
     splash().showAction("Aplikuji konfiguraci");
     applySettings(main);
     splash().Label9->setCaption("Licencováno : " + Settings.UserName);
     if (!Settings.ShowStartScreen) splash().Check1->setValue(1);
     readAutosaveFiles();
+    if (ProcessEnding()) return;
     fillEditBox(main);
     readCommandLine(arguments, main);
+    if (ProcessEnding()) return;
     applyStoredFormat();
     splash().MenuFrame->show();
 }

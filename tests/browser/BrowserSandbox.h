@@ -10,6 +10,16 @@
 #include "platform/Windows.h"
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTest>
+
+Q_DECLARE_METATYPE(BrowserHost::Variant)
+
+// A "variant" column with a row for each variant.
+inline void addBrowserVariants() {
+    QTest::addColumn<BrowserHost::Variant>("variant");
+    QTest::newRow("standalone") << BrowserHost::Variant::Standalone;
+    QTest::newRow("editor") << BrowserHost::Variant::Editor;
+}
 
 class FakeBrowser : public BrowserControl {
 public:

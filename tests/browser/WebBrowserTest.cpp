@@ -1,10 +1,15 @@
 #include "BrowserSandbox.h"
 #include "HeadlessWebEngine.h"
 #include "TestMain.h"
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 
 namespace {
 constexpr int kLoadTimeout = 20000;
@@ -24,6 +29,74 @@ QString writePage(const QTemporaryDir& dir, const QString& name, const QByteArra
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
     return file.fileName();
+}
+
+const QByteArray kSecret = "PasswordHash=7f3a9c";
+const QByteArray kRemotePage =
+    "<html><head><title>Remote</title></head><body>RemoteSecret</body></html>";
+
+// Answers every request on the loopback with one page that any origin may read.
+class OnePageServer {
+public:
+    explicit OnePageServer(const QByteArray& page) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, page] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                answer(socket, page);
+        });
+    }
+    QString address() const { return QString("http://127.0.0.1:%1/").arg(server_.serverPort()); }
+
+private:
+    static void answer(QTcpSocket* socket, const QByteArray& page) {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, page] {
+            if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) return;
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
+                          "Access-Control-Allow-Origin: *\r\nConnection: close\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(page.size()) + "\r\n\r\n" + page);
+            socket->disconnectFromHost();
+        });
+    }
+    QTcpServer server_;
+};
+
+// A page that tries to read heslo.txt beside it by fetch, XHR and an iframe, and a remote page
+// by fetch, and puts what each got, or "blocked", into its title.
+QByteArray pryingPage(const QString& remote) {
+    return "<html><head><script>const remote = '" + remote.toUtf8() + "';" + R"(
+function viaFetch() {
+    return fetch('heslo.txt').then(r => r.text()).catch(() => 'blocked');
+}
+function viaXhr() {
+    return new Promise(done => {
+        const x = new XMLHttpRequest();
+        x.onload = () => done(x.responseText);
+        x.onerror = () => done('blocked');
+        try { x.open('GET', 'heslo.txt'); x.send(); } catch (e) { done('blocked'); }
+    });
+}
+function viaFrame() {
+    return new Promise(done => {
+        const f = document.createElement('iframe');
+        f.onload = () => { try { done(f.contentDocument.body.textContent); } catch (e) { done('blocked'); } };
+        f.src = 'heslo.txt';
+        document.body.appendChild(f);
+    });
+}
+function viaRemote() {
+    return fetch(remote).then(r => r.text()).catch(() => 'blocked');
+}
+window.onload = () => Promise.all([viaFetch(), viaXhr(), viaFrame(), viaRemote()]).then(r => {
+    document.title = 'fetch=' + r[0] + ' xhr=' + r[1] + ' frame=' + r[2] + ' remote=' + r[3];
+});
+</script></head><body></body></html>)";
+}
+
+QWebEngineView* viewOf(frmBrowser& window) {
+    return static_cast<WebBrowser*>(window.brwWebBrowser)->view();
 }
 } // namespace
 
@@ -47,6 +120,19 @@ private slots:
                     QPixmap::fromImage(globePicture()).toImage());
         QCOMPARE(sandbox.list(), (QStringList{PathToURL(path), path}));
         QCOMPARE(window.brwWebBrowser->LocationURL(), PathToURL(path));
+    }
+
+    void mistypedNameShowsANotFoundPage() {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+        QDir::setCurrent(dir.path());
+        BrowserSandbox sandbox(BrowserHost::Variant::Standalone, "stranka.htm",
+                               BrowserSandbox::Engine::Real);
+        frmBrowser& window = sandbox.window();
+        QTRY_COMPARE_WITH_TIMEOUT(window.StatusBar1->Panel(3)->text(), "Stránku nelze zobrazit",
+                                  kLoadTimeout);
+        QCOMPARE(window.brwWebBrowser->LocationURL(), PathToURL(dir.filePath("stranka.htm")));
     }
 
     void openedFileWithSpecialCharactersIsListedOnce() {
@@ -95,6 +181,50 @@ private slots:
         QCOMPARE(window.cboAddress->Text(), PathToURL(first));
         window.Button("Forward")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window.Caption(), czechTitle(" B"), kLoadTimeout);
+    }
+
+    void pagesCannotReadOtherLocalFiles_data() { addBrowserVariants(); }
+    void pagesCannotReadOtherLocalFiles() {
+        QFETCH(BrowserHost::Variant, variant);
+        QTemporaryDir dir;
+        OnePageServer remote(kRemotePage);
+        writePage(dir, "heslo.txt", kSecret);
+        const QString page = writePage(dir, "page.html", pryingPage(remote.address()));
+        BrowserSandbox sandbox(variant, {}, BrowserSandbox::Engine::Real);
+        frmBrowser& window = sandbox.window();
+        window.showAddress(PathToURL(page));
+        QTRY_VERIFY_WITH_TIMEOUT(window.brwWebBrowser->LocationName().startsWith("fetch="),
+                                 kLoadTimeout);
+        QCOMPARE(window.brwWebBrowser->LocationName(),
+                 "fetch=blocked xhr=blocked frame=blocked remote=blocked");
+    }
+
+    void clickedLinkFromALocalPageStillNavigates_data() {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("local page") << false << czechTitle(" B");
+        QTest::newRow("remote page") << true << "HTML testovací browser (Remote)";
+    }
+    void clickedLinkFromALocalPageStillNavigates() {
+        QFETCH(bool, remote);
+        QFETCH(QString, caption);
+        QTemporaryDir dir;
+        OnePageServer server(kRemotePage);
+        writePage(dir, "b.html", czechPage(" B"));
+        const QString target = remote ? server.address() : PathToURL(dir.filePath("b.html"));
+        const QString first = writePage(
+            dir, "a.html",
+            "<html><head><title>A</title></head><body style='margin:0'><a href='" +
+                target.toUtf8() + "' style='display:block;height:100vh'>dál</a></body></html>");
+        BrowserSandbox sandbox(BrowserHost::Variant::Standalone, first,
+                               BrowserSandbox::Engine::Real);
+        frmBrowser& window = sandbox.window();
+        QTRY_COMPARE_WITH_TIMEOUT(window.brwWebBrowser->LocationName(), "A", kLoadTimeout);
+        QTest::mouseClick(viewOf(window)->focusProxy(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(window.Caption(), caption, kLoadTimeout);
+        QCOMPARE(window.brwWebBrowser->LocationURL(), target);
+        window.Button("Back")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window.brwWebBrowser->LocationName(), "A", kLoadTimeout);
     }
 };
 

@@ -9,8 +9,6 @@
 using Variant = BrowserHost::Variant;
 using prompts::Answer;
 
-Q_DECLARE_METATYPE(BrowserHost::Variant)
-
 namespace {
 const QString kQuit = "OPRAVDU UKONČIT Browser (Qovrix Zul) ?";
 
@@ -20,12 +18,6 @@ QImage shownPicture(const frmBrowser& window) {
 // A picture as a picture box holds it.
 QImage asShown(const QImage& image) {
     return QPixmap::fromImage(image).toImage();
-}
-
-void addVariants() {
-    QTest::addColumn<Variant>("variant");
-    QTest::newRow("standalone") << Variant::Standalone;
-    QTest::newRow("editor") << Variant::Editor;
 }
 } // namespace
 
@@ -48,18 +40,37 @@ private slots:
 
     void standaloneNavigatesToItsCommandLine_data() {
         QTest::addColumn<QString>("commandLine");
-        QTest::newRow("path") << "/tmp/page.html";
-        QTest::newRow("quoted path with blanks") << "\"/tmp/a page.html\"";
-        QTest::newRow("address") << "http://example.org/x?y=1";
+        QTest::addColumn<QString>("address"); // what the control is asked to load
+        const QString here = "file://" + QDir::currentPath() + '/';
+        QTest::newRow("path") << "/tmp/page.html"
+                              << "file:///tmp/page.html";
+        QTest::newRow("quoted path with blanks") << "\"/tmp/a page.html\""
+                                                 << "file:///tmp/a page.html";
+        QTest::newRow("relative path of no file") << "stranka.htm" << here + "stranka.htm";
+        QTest::newRow("relative path with a folder") << "web/a#1?.htm" << here + "web/a%231%3F.htm";
+        QTest::newRow("host name without a scheme") << "example.org" << here + "example.org";
+        QTest::newRow("only one pair of quotes goes") << "\"\"a b\"\"" << here + "\"a b\"";
+        QTest::newRow("unpaired quote stays") << "\"a.htm" << here + "\"a.htm";
+        QTest::newRow("address") << "http://example.org/x?y=1"
+                                 << "http://example.org/x?y=1";
+        QTest::newRow("secure address") << "https://example.org/"
+                                        << "https://example.org/";
+        QTest::newRow("quoted address") << "\"https://example.org/\""
+                                        << "https://example.org/";
+        QTest::newRow("file address") << "file:///tmp/a%20b.htm"
+                                      << "file:///tmp/a%20b.htm";
+        QTest::newRow("about") << "about:blank"
+                               << "about:blank";
     }
     void standaloneNavigatesToItsCommandLine() {
         QFETCH(QString, commandLine);
+        QFETCH(QString, address);
         BrowserSandbox sandbox(Variant::Standalone, commandLine);
         frmBrowser& window = sandbox.window();
         QCOMPARE(window.StartingAddress, commandLine);
         QCOMPARE(window.cboAddress->Text(), commandLine);
         QCOMPARE(sandbox.list(), QStringList{commandLine});
-        QCOMPARE(sandbox.control().calls, QStringList{"Navigate " + commandLine});
+        QCOMPARE(sandbox.control().calls, QStringList{"Navigate " + address});
         QVERIFY(window.timTimer->Enabled());
     }
 
@@ -219,7 +230,7 @@ private slots:
         QCOMPARE(window.Caption(), "HTML testovací browser (Stránka)");
     }
 
-    void animationCyclesThroughTheMoon_data() { addVariants(); }
+    void animationCyclesThroughTheMoon_data() { addBrowserVariants(); }
     void animationCyclesThroughTheMoon() {
         QFETCH(Variant, variant);
         BrowserSandbox sandbox(variant);

@@ -1,5 +1,6 @@
 #include "editor/core/Documents.h"
 #include "EditorSandbox.h"
+#include "OddFiles.h"
 #include "TestMain.h"
 #include "editor/core/MainForm.h"
 #include "editor/core/Uloz.h"
@@ -434,6 +435,40 @@ private slots:
             verifyMessage(editor.prompts().asked.at(1), "Soubor " + path + " nelze přečíst!");
         QCOMPARE(editor.text(), QByteArray("text"));
         QCOMPARE(editor.main.Caption(), "Qovrix Zul (" + editor.path("doc.txt") + ")");
+    }
+
+    void anOddFileIsNotInserted_data() { addOddFileRows(kMaxInsertBytes); }
+    void anOddFileIsNotInserted() {
+        QFETCH(OddFile, kind);
+        QFETCH(qint64, bound);
+        Editor editor;
+        editor.open("doc.txt", "text");
+        const QString path = editor.path("odd");
+        QVERIFY(makeOddFile(kind, path, bound));
+        editor.prompts().answerFile(path).answer(Answer::Ok);
+        InsertFromFile();
+        QVERIFY(editor.prompts().done());
+        const QString problem = kind == OddFile::Oversized ? " příliš velký!" : " nelze přečíst!";
+        verifyMessage(editor.prompts().asked.at(1), "Soubor " + path + problem);
+        QCOMPARE(editor.text(), QByteArray("text"));
+        QCOMPARE(editor.main.Caption(), "Qovrix Zul (" + editor.path("doc.txt") + ")");
+    }
+
+    // Documents are the user's: a new one gets the mode the umask leaves.
+    void aNewDocumentGetsTheUsualMode_data() {
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("document") << false;
+        QTest::newRow("selection") << true;
+    }
+    void aNewDocumentGetsTheUsualMode() {
+        QFETCH(bool, selection);
+        Editor editor;
+        const QString path = editor.path("new.txt");
+        const mode_t saved = ::umask(022);
+        selection ? SaveTextAs(path, "text") : SaveDocument(path, "text");
+        ::umask(saved);
+        QCOMPARE(editor.read("new.txt"), QByteArray("text"));
+        QCOMPARE(modeOf(path), mode_t(0644));
     }
 };
 

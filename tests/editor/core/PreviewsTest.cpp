@@ -5,6 +5,7 @@
 #include "editor/core/Documents.h"
 #include "editor/core/MainForm.h"
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,27 @@ private slots:
         QVERIFY(opened.endsWith(".html"));
         QCOMPARE(opened == sandbox.path(file), direct);
         QCOMPARE(bytesOf(opened), direct ? shown : cp1250::encode(QString::fromUtf8(shown)));
+    }
+
+    void aSavedFileThatCannotBeReadIsReported_data() {
+        QTest::addColumn<bool>("pipe"); // else the file is gone
+        QTest::newRow("gone") << false;
+        QTest::newRow("a FIFO in its place") << true;
+    }
+    void aSavedFileThatCannotBeReadIsReported() {
+        QFETCH(bool, pipe);
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("");
+        const QString path = sandbox.path("p.txt");
+        sandbox.write("p.txt", "na disku");
+        OpenDocument(path);
+        QVERIFY(QFile::remove(path));
+        if (pipe) QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        sandbox.prompts->answer(prompts::Answer::Yes).answer(prompts::Answer::Ok);
+        main.menuItem("mnutest")->trigger();
+        QVERIFY(sandbox.prompts.done());
+        QCOMPARE(sandbox.prompts->asked.at(1).text, "Soubor " + path + " nelze přečíst!");
+        QVERIFY(sandbox.openedByDesktop.isEmpty());
     }
 
     void failureToOpenIsReported() {

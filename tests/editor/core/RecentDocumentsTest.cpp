@@ -1,10 +1,13 @@
 #include "editor/core/RecentDocuments.h"
 #include "EditorSandbox.h"
+#include "OddFiles.h"
 #include "TestMain.h"
+#include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,6 +199,44 @@ private slots:
         writeList(bytes);
         AddToRecentDocuments(sandbox.path("a.txt"));
         QCOMPARE(readList(), bytes);
+    }
+
+    void anOddListIsLeftAlone_data() { addOddFileRows(16 << 20); }
+    void anOddListIsLeftAlone() {
+        QFETCH(OddFile, kind);
+        QFETCH(qint64, bound);
+        EditorSandbox sandbox;
+        QVERIFY(makeOddFile(kind, listPath(), bound));
+        const QString before = whatIsAt(listPath());
+        const QDir folder(sandbox.dir.path());
+        const auto filters = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList entries = folder.entryList(filters);
+        AddToRecentDocuments(sandbox.path("a.txt"));
+        QCOMPARE(whatIsAt(listPath()), before);
+        QCOMPARE(folder.entryList(filters), entries);
+    }
+
+    // The list is the desktop's, shared with the user's other programs.
+    void theListHasTheUsersMode_data() {
+        QTest::addColumn<int>("before"); // 0: no list yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("new list") << 0 << 0644;
+        QTest::newRow("list of mode 0640") << 0640 << 0640;
+    }
+    void theListHasTheUsersMode() {
+        QFETCH(int, before);
+        EditorSandbox sandbox;
+        if (before) {
+            writeList(kOtherProgramsList);
+            QVERIFY(::chmod(QFile::encodeName(listPath()).constData(), mode_t(before)) == 0);
+        }
+        const mode_t saved = ::umask(022);
+        AddToRecentDocuments(sandbox.path("a.txt"));
+        ::umask(saved);
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(listPath()).constData(), &info) == 0);
+        QTEST(int(info.st_mode & 07777), "after");
+        QVERIFY(readList().contains("qovrixzul"));
     }
 };
 

@@ -3,6 +3,7 @@
 // prompts, a pinned clock, no windows and cleared globals; ending the program only records.
 #include "HeadlessWebEngine.h"
 #include "ScriptedPrompts.h"
+#include "editor/core/Autosave.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainForm.h"
 #include "editor/core/Program.h"
@@ -27,7 +28,7 @@ inline void resetEditorGlobals() {
     CurrentFormat = TextFormatRecord{};
     CurrentFile.clear();
     Docs = {};
-    AutosaveTooLong = {};
+    Autosaves = {};
 }
 
 class EditorSandbox {

@@ -1,0 +1,103 @@
+#include "Autosave.h"
+#include "FileBytes.h"
+#include "Globals.h"
+#include "platform/Cp1250.h"
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+std::array<AutosaveSlot, 6> Autosaves;
+
+namespace {
+
+QByteArray digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// What the file holds now, as the slot would remember it; Failed when it is no readable file.
+std::optional<std::optional<QByteArray>> currentDigest(int slot) {
+    const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
+    if (read.outcome == ReadOutcome::Missing) return std::optional<QByteArray>();
+    if (!read.ok()) return std::nullopt;
+    return std::optional<QByteArray>(digestOf(read.bytes));
+}
+
+void writeSlot(int slot, const QByteArray& bytes, AutosaveOutcome& outcome) {
+    if (writeFileSafely(AutosavePath(slot), bytes) != 0)
+        outcome.failed << AutosavePath(slot);
+    else
+        Autosaves[slot].digest = digestOf(bytes);
+}
+
+void keepAside(int slot, const QByteArray& bytes, AutosaveOutcome& outcome) {
+    const QString aside = AutosaveAsidePath(slot);
+    if (writeFileSafely(aside, bytes) != 0)
+        outcome.failed << aside;
+    else
+        outcome.keptAside << AutosavePath(slot) + " → " + aside;
+}
+
+void keepSlot(int slot, const QString& text, AutosaveOutcome& outcome) {
+    AutosaveSlot& saved = Autosaves[slot];
+    const QByteArray bytes = cp1250::encode(text);
+    const QByteArray mine = digestOf(bytes);
+    const auto now = currentDigest(slot);
+    if (now && *now == mine) {
+        saved.digest = mine;
+        return;
+    }
+    // A file that is no readable regular file is written over: the write says what failed.
+    if (!now || *now == saved.digest) return writeSlot(slot, bytes, outcome);
+    // Another instance wrote the file since; this one's text goes beside it, if it is new.
+    const bool unchangedHere = mine == saved.digest || (text.isEmpty() && !saved.digest);
+    if (!unchangedHere) keepAside(slot, bytes, outcome);
+}
+
+} // namespace
+
+QString AutosavePath(int slot) {
+    return AppDir + "autosave_qovrix_zul" + QString::number(slot) + ".txt";
+}
+
+QString AutosaveAsidePath(int slot) {
+    return AppDir + "autosave_qovrix_zul" + QString::number(slot) + "." +
+           QString::number(QCoreApplication::applicationPid()) + ".txt";
+}
+
+bool ReadAutosaveFile(int slot) {
+    AutosaveSlot& saved = Autosaves[slot];
+    const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
+    saved.digest.reset();
+    switch (read.outcome) {
+    case ReadOutcome::Read:
+        Docs[slot].DocText = cp1250::decode(read.bytes);
+        saved.digest = digestOf(read.bytes);
+        saved.state = AutosaveSlot::State::Read;
+        return true;
+    case ReadOutcome::Missing:
+        saved.state = AutosaveSlot::State::Read;
+        return true;
+    case ReadOutcome::TooLarge:
+        saved.state = AutosaveSlot::State::TooLong;
+        return true;
+    default:
+        saved.state = AutosaveSlot::State::Unreadable;
+        return false;
+    }
+}
+
+AutosaveOutcome WriteAutosaveFiles(const std::function<QString(int)>& textOf) {
+    AutosaveOutcome outcome;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const AutosaveSlot::State state = Autosaves[slot].state;
+        // Start-up has not filled the slot yet: its file holds the only copy.
+        if (state == AutosaveSlot::State::NotRead) continue;
+        const QString text = textOf(slot);
+        // A file that could not be read is never replaced by nothing, nor by a new text.
+        if (state != AutosaveSlot::State::Read && text.isEmpty()) continue;
+        if (state == AutosaveSlot::State::Unreadable)
+            keepAside(slot, cp1250::encode(text), outcome);
+        else
+            keepSlot(slot, text, outcome);
+    }
+    return outcome;
+}

@@ -1,0 +1,31 @@
+#include "Closing.h"
+#include "MainForm.h"
+#include "SettingsFile.h"
+#include "platform/Windows.h"
+
+QString ClosingReport::text() const {
+    QStringList failed = documents.failed;
+    if (settingsError != 0) failed.prepend(SettingsFilePath());
+    QStringList parts;
+    if (!failed.isEmpty()) parts << "Nepodařilo se uložit:\r\n" + failed.join("\r\n");
+    if (!documents.keptAside.isEmpty())
+        parts << "Soubory mezitím přepsal jiný spuštěný Qovrix Zul, texty jsou uloženy vedle "
+                 "nich:\r\n" +
+                     documents.keptAside.join("\r\n");
+    return parts.join("\r\n\r\n");
+}
+
+ClosingReport KeepDocuments() {
+    ClosingReport report;
+    if (!windows::isLoaded<MainForm>()) return report;
+    MainForm& main = windows::get<MainForm>();
+    report.documents = WriteAutosaveFiles([&main](int slot) { return main.slot(slot).DocText; });
+    return report;
+}
+
+ClosingReport KeepAllData() {
+    // The documents first: they are what the user would miss most.
+    ClosingReport report = KeepDocuments();
+    report.settingsError = WriteSettings();
+    return report;
+}
