@@ -11,6 +11,8 @@ TabStrip::TabStrip(int tabs, QWidget* parent)
     bar_->setDrawBase(false);
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setExpanding(false);
+    bar_->setElideMode(Qt::ElideMiddle); // keeps a file name's extension
+    bar_->setUsesScrollButtons(false);
     bar_->setStyleSheet("QTabBar::tab { min-height: 48px; }");
     for (int i = 0; i < tabs; ++i)
         bar_->addTab(QString());
@@ -20,8 +22,17 @@ TabStrip::TabStrip(int tabs, QWidget* parent)
     });
 }
 
+void TabStrip::setCaption(int index, const QString& caption) {
+    bar_->setTabText(index - 1, caption);
+    placeBar();
+}
+
 void TabStrip::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeBar();
+}
+
+void TabStrip::placeBar() {
     const QSize hint = bar_->sizeHint();
     bar_->setGeometry(width() - hint.width(), 0, hint.width(), std::min(height(), hint.height()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's bars: a tab strip with 1-based tabs along its right edge and a status bar
-// of numbered panels; each reports a mouse button for the window-options popup.
+// of numbered panels; each reports a mouse button for the window-options popup. Long tab
+// captions are elided so that every tab stays in view.
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
@@ -15,7 +16,7 @@ public:
     int SelectedIndex() const { return bar_->currentIndex() + 1; }
     void setSelectedIndex(int index) { bar_->setCurrentIndex(index - 1); }
     QString Caption(int index) const { return bar_->tabText(index - 1); }
-    void setCaption(int index, const QString& caption) { bar_->setTabText(index - 1, caption); }
+    void setCaption(int index, const QString& caption);
     QString ToolTipText(int index) const { return bar_->tabToolTip(index - 1); }
     void setToolTipText(int index, const QString& tip) { bar_->setTabToolTip(index - 1, tip); }
     QTabBar* bar() const { return bar_; }
@@ -30,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void placeBar();
     QTabBar* bar_;
 };
 

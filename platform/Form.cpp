@@ -8,6 +8,19 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
+
+namespace {
+// X11 keeps window coordinates and sizes in 16 bits; stored geometry beyond them is clamped.
+constexpr int kMaxPixels = 32767;
+int position(int twips) {
+    return std::clamp(twips::toPixels(twips), -kMaxPixels, kMaxPixels);
+}
+int extent(int twips) {
+    return std::clamp(twips::toPixels(twips), 1, kMaxPixels);
+}
+} // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window) {}
@@ -36,10 +49,33 @@ int Form::ScaleHeight() const {
 }
 
 void Form::Move(int left, int top, int width, int height) {
-    const QSize frame = frameGeometry().size() - size();
-    move(twips::toPixels(left), twips::toPixels(top));
-    resize(std::max(1, twips::toPixels(width) - frame.width()),
-           std::max(1, twips::toPixels(height) - frame.height()));
+    const QRect outer(position(left), position(top), extent(width), extent(height));
+    const QMargins frame = knownFrame();
+    unframedSize_.reset();
+    if (frame.isNull()) unframedSize_ = outer.size();
+    move(outer.topLeft());
+    resizeOuter(outer.size(), frame);
+}
+
+void Form::resizeOuter(const QSize& outer, const QMargins& frame) {
+    resize(outer.shrunkBy(frame).expandedTo(QSize(1, 1)));
+}
+
+// Until the window manager has framed the window, its frame geometry is its inner geometry.
+QMargins Form::knownFrame() const {
+    const QRect outer = frameGeometry(), inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Once the frame is known, the outer size asked for before it was becomes the window's. A
+// maximised or minimised window keeps the size the window manager gave it.
+void Form::fitToFrame() {
+    if (!unframedSize_) return;
+    const QMargins frame = knownFrame();
+    if (frame.isNull()) return;
+    const QSize outer = *std::exchange(unframedSize_, std::nullopt);
+    if (windowState() == Qt::WindowNoState) resizeOuter(outer, frame);
 }
 
 int Form::WindowState() const {
@@ -92,6 +128,13 @@ void Form::Unload() {
     windows::forget(this);
     hide();
     deleteLater();
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) fitToFrame();
+    return handled;
 }
 
 void Form::closeEvent(QCloseEvent* event) {

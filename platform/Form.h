@@ -1,10 +1,10 @@
 #pragma once
 // One window of the program. The registry (Windows.h) creates each window once, runs its
 // load steps and keeps it; hiding keeps its contents, unloading destroys it.
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
-
-#include <QAbstractButton>
+#include <optional>
 
 class Form : public QWidget {
     Q_OBJECT
@@ -19,7 +19,9 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
-    // Outer geometry in twips, as the window system reports it.
+    // Outer geometry in twips, as the window system reports it. Move asks for an outer
+    // geometry; asked before the window manager has framed the window, the size is applied
+    // again once the frame is known, so that the framed window has the size asked for.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -64,6 +66,7 @@ protected:
     virtual void Form_CloseBox() { Unload(); }
     virtual void Form_Unload() {}
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -72,6 +75,10 @@ protected:
 private:
     void setOwner(QWidget* owner);
     void present();
+    QMargins knownFrame() const;
+    void resizeOuter(const QSize& outer, const QMargins& frame);
+    void fitToFrame();
+    std::optional<QSize> unframedSize_; // outer size in pixels asked before the frame was known
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     bool unloading_ = false;

@@ -1,13 +1,36 @@
 #include "Screen.h"
 #include "Twips.h"
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
+#include <algorithm>
 
 namespace screen {
 namespace {
+constexpr QSize kMinSize(200, 150);
+constexpr QSize kMinVisible(100, 50);
+
 QSize pixels() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary ? primary->size() : QSize();
+}
+
+bool covers(const QSize& size, const QSize& least) {
+    return size.width() >= least.width() && size.height() >= least.height();
+}
+
+QRect desktop() {
+    QRect all;
+    for (const QScreen* one : QGuiApplication::screens())
+        all |= one->geometry();
+    return all;
+}
+
+bool visibleOnAScreen(const QRect& window) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::ranges::any_of(screens, [&window](const QScreen* one) {
+        return covers(window.intersected(one->availableGeometry()).size(), kMinVisible);
+    });
 }
 } // namespace
 
@@ -16,6 +39,13 @@ int widthTwips() {
 }
 int heightTwips() {
     return twips::fromPixels(pixels().height());
+}
+
+bool isUsablePlacement(int left, int top, int width, int height) {
+    const QRect window(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+                       twips::toPixels(height));
+    return covers(window.size(), kMinSize) && covers(desktop().size(), window.size()) &&
+           visibleOnAScreen(window);
 }
 
 } // namespace screen

@@ -1,5 +1,6 @@
 #include "FolderLists.h"
 #include "ErrorBox.h"
+#include <QSignalBlocker>
 
 void connectFolderLists(Form& window, DriveListBox& drive, DirListBox& dir, FileListBox& files,
                         QAbstractButton* defaultButton) {
@@ -14,7 +15,11 @@ void connectFolderLists(Form& window, DriveListBox& drive, DirListBox& dir, File
                      [&window, defaultButton] { window.setDefaultButton(defaultButton); });
 }
 
+// The drive is set only once the folder has opened: set first, its change would move the
+// folder list to the drive's root even when the folder then fails to open.
 bool pointFolderLists(DriveListBox& drive, DirListBox& dir, const QString& folder) {
+    if (!dir.setPath(folder)) return false;
+    const QSignalBlocker quiet(&drive);
     drive.setDrive(folder);
-    return dir.setPath(folder);
+    return true;
 }

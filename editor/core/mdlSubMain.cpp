@@ -43,6 +43,13 @@ void showBars(MainForm& main, bool toolbar, bool statusBar, bool fileTabs) {
     main.mnuFTS->setChecked(fileTabs);
 }
 
+void placeAsAtFirstRun() {
+    Settings.MainWidth = static_cast<std::int32_t>(std::nearbyint(screen::widthTwips() / 2.0));
+    Settings.MainHeight = static_cast<std::int32_t>(std::nearbyint(screen::heightTwips() / 2.0));
+    Settings.MainLeft = 0;
+    Settings.MainTop = 0;
+}
+
 void firstRun() {
     splash().showAction("Soubor " + SettingsFilePath() + " nenalezen." + "Defaultuji Konfiguraci");
     Settings.TextFontName = "Courier New CE";
@@ -56,10 +63,7 @@ void firstRun() {
     Visual& settings = windows::get<Visual>();
     settings.Label1->setForeColor(0x000000);
     settings.Label1->setBackColor(0xFFFFFF);
-    Settings.MainWidth = static_cast<std::int32_t>(std::nearbyint(screen::widthTwips() / 2.0));
-    Settings.MainHeight = static_cast<std::int32_t>(std::nearbyint(screen::heightTwips() / 2.0));
-    Settings.MainLeft = 0;
-    Settings.MainTop = 0;
+    placeAsAtFirstRun();
     settings.Text1->setText(nameOrQuestionMark(systeminfo::loginName()));
     settings.Text2->setText(settings.Text1->Text() + "@" +
                             nameOrQuestionMark(systeminfo::computerName()) + ".cz");
@@ -95,6 +99,10 @@ void applySettings(MainForm& main) {
     main.mnuEditBold->setChecked(Settings.TextBold);
     main.mnuitalic->setChecked(Settings.TextItalic);
     RefreshRecentMenu();
+    // A placement off every screen or too small to use (a zeroed file) is not kept.
+    if (!screen::isUsablePlacement(Settings.MainLeft, Settings.MainTop, Settings.MainWidth,
+                                   Settings.MainHeight))
+        placeAsAtFirstRun();
     main.Move(Settings.MainLeft, Settings.MainTop, Settings.MainWidth, Settings.MainHeight);
     AlwaysOnTop = Settings.MainOnTop;
     main.MnuAllTop->setChecked(AlwaysOnTop);

@@ -70,6 +70,11 @@ QPixmap adStrip() {
     return strip;
 }
 
+// A typed character leads to the editor; Tab and Shift+Tab only move the focus.
+bool closesTheScreen(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
 void colour(QWidget* control, const QColor& ink, const QColor& background = Qt::black) {
     QPalette colours = control->palette();
     colours.setColor(QPalette::WindowText, ink);
@@ -231,7 +236,7 @@ bool Start::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         AdImage_MouseMove(mouse->position().y() * twips::kPerPixel);
     }
-    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+    if (event->type() == QEvent::KeyPress && closesTheScreen(*static_cast<QKeyEvent*>(event))) {
         Command1_Click();
         return true;
     }

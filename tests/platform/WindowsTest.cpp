@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 
 namespace {
 
@@ -204,6 +205,47 @@ private Q_SLOTS:
         QCOMPARE(QRect(probe.Left(), probe.Top(), probe.Width(), probe.Height()), reported);
         QVERIFY(probe.ScaleWidth() <= probe.Width() && probe.ScaleWidth() > 0);
         QVERIFY(probe.ScaleHeight() <= probe.Height() && probe.ScaleHeight() > 0);
+    }
+
+    // Stored geometry may hold anything; it is clamped to what a window system can place.
+    void extremeGeometryIsClamped_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("reported");
+        const int far = 32767 * 15;
+        QTest::newRow("lowest") << INT_MIN << INT_MIN << INT_MIN << INT_MIN
+                                << QRect(-far, -far, 15, 15);
+        QTest::newRow("highest") << INT_MAX << INT_MAX << INT_MAX << INT_MAX
+                                 << QRect(far, far, far, far);
+        QTest::newRow("mixed") << INT_MIN << INT_MAX << INT_MAX << 0 << QRect(-far, far, far, 15);
+    }
+    void extremeGeometryIsClamped() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, reported);
+        Probe& probe = windows::get<Probe>();
+        probe.Move(left, top, width, height);
+        QCOMPARE(QRect(probe.Left(), probe.Top(), probe.Width(), probe.Height()), reported);
+    }
+
+    // Each start places the window from the size the last run saved, before showing it.
+    void sizeSurvivesRestarts() {
+        const QRect first(1500, 750, 6000, 4500);
+        QRect saved = first;
+        for (int start = 0; start < 10; ++start) {
+            Probe& probe = windows::get<Probe>();
+            probe.Move(saved.x(), saved.y(), saved.width(), saved.height());
+            probe.Show();
+            QVERIFY(QTest::qWaitForWindowExposed(&probe));
+            saved = QRect(probe.Left(), probe.Top(), probe.Width(), probe.Height());
+            windows::unload<Probe>();
+            flushDeletes();
+        }
+        QCOMPARE(saved, first);
     }
 };
 

@@ -202,6 +202,48 @@ private slots:
         QCOMPARE(main.Caption(), "Qovrix Zul (" + argument + ")");
     }
 
+    void anUnusablePlacementGivesTheFirstRunOne_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("zeroed file") << 0 << 0 << 0 << 0;
+        QTest::newRow("off every screen") << -2000000 << 9000000 << 9000 << 6000;
+        QTest::newRow("extremes") << INT_MIN << INT_MAX << INT_MAX << INT_MIN;
+    }
+    void anUnusablePlacementGivesTheFirstRunOne() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        EditorSandbox sandbox;
+        sandbox.writeSettings([&](SettingsRecord& r) {
+            r.MainLeft = left;
+            r.MainTop = top;
+            r.MainWidth = width;
+            r.MainHeight = height;
+        });
+        Main("-NOMSG");
+        QCOMPARE(Settings.MainLeft, 0);
+        QCOMPARE(Settings.MainTop, 0);
+        QCOMPARE(Settings.MainWidth, int(std::nearbyint(screen::widthTwips() / 2.0)));
+        QCOMPARE(Settings.MainHeight, int(std::nearbyint(screen::heightTwips() / 2.0)));
+    }
+
+    void theStoredSizeSurvivesTenRestarts() {
+        EditorSandbox sandbox;
+        sandbox.writeSettings();
+        for (int start = 0; start < 10; ++start) {
+            Main("-NOMSG");
+            windows::get<MainForm>().close();
+            windows::unloadAllExcept(nullptr);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(sandbox.endings, 10);
+        QCOMPARE(sandbox.savedSettings().MainWidth, 9000);
+        QCOMPARE(sandbox.savedSettings().MainHeight, 6000);
+    }
+
     void legacyClearPasswordIsHashedAtTheNextSave() {
         EditorSandbox sandbox;
         sandbox.writeSettings([](SettingsRecord& r) { r.LockPassword = "tajne"; });

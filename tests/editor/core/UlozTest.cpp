@@ -127,6 +127,8 @@ private Q_SLOTS:
         EditorSandbox sandbox;
         sandbox.write("dopis.txt", "x");
         Uloz& window = windows::get<Uloz>();
+        // The home folder is a drive of its own, so a path elsewhere names another drive.
+        QVERIFY(window.setFolder(QDir::homePath()));
         const QString start = window.Dir1->Path();
         path = path.arg(AppDir);
         window.pointAt(path);

@@ -4,8 +4,10 @@
 #include "editor/core/MainForm.h"
 #include "editor/core/Otevri.h"
 #include "editor/services/Visual.h"
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -58,6 +60,43 @@ private slots:
             start.Command1->click();
         QVERIFY(!start.isVisible());
         QVERIFY(windows::get<MainForm>().isVisible());
+    }
+
+    void tabFollowsTheTabOrder_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        const int tab = Qt::Key_Tab, back = Qt::Key_Backtab;
+        QTest::newRow("Freeware to Open") << "Command3" << tab << "Command2";
+        QTest::newRow("Open to Begin") << "Command2" << tab << "Command1";
+        QTest::newRow("Begin to check box") << "Command1" << tab << "Check1";
+        QTest::newRow("check box to advert") << "Check1" << tab << "AdText";
+        QTest::newRow("advert back to Freeware") << "AdText" << tab << "Command3";
+        QTest::newRow("Shift+Tab back") << "Command2" << back << "Command3";
+    }
+    void tabFollowsTheTabOrder() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        EditorSandbox sandbox;
+        sandbox.writeSettings();
+        Main("");
+        Start& start = windows::get<Start>();
+        QApplication::setActiveWindow(&start);
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        const auto control = [&start](const QString& name) -> QWidget* {
+            const std::map<QString, QWidget*> controls = {{"Command1", start.Command1},
+                                                          {"Command2", start.Command2},
+                                                          {"Command3", start.Command3},
+                                                          {"Check1", start.Check1},
+                                                          {"AdText", start.AdText}};
+            return controls.at(name);
+        };
+        control(from)->setFocus();
+        QTRY_VERIFY(control(from)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(start.isVisible());
+        QCOMPARE(QApplication::focusWidget(), control(to));
     }
 
     void openFileLeavesTheEditorBehindTheOpenWindow() {
