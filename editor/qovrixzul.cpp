@@ -1,5 +1,5 @@
-#include "editor/core/Session.h"
-#include "editor/core/mdlSubMain.h"
+#include "editor/main/Session.h"
+#include "editor/main/mdlSubMain.h"
 #include "platform/Desktop.h"
 #include "platform/WebBrowser.h"
 #include "platform/Windows.h"

@@ -1,5 +1,5 @@
 #include "Closing.h"
-#include "MainForm.h"
+#include "editor/main/MainForm.h"
 #include "SettingsFile.h"
 #include "platform/Windows.h"
 

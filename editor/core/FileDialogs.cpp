@@ -1,8 +1,8 @@
 #include "FileDialogs.h"
 #include "Globals.h"
-#include "Otevri.h"
+#include "editor/files/Otevri.h"
 #include "PathHelpers.h"
-#include "Uloz.h"
+#include "editor/files/Uloz.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ErrorBox.h"
 #include "FileBytes.h"
 #include "Globals.h"
-#include "MainForm.h"
+#include "editor/main/MainForm.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"

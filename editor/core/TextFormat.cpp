@@ -1,6 +1,6 @@
 #include "TextFormat.h"
 #include "Globals.h"
-#include "MainForm.h"
+#include "editor/main/MainForm.h"
 #include "editor/services/Visual.h"
 #include "platform/Windows.h"
 

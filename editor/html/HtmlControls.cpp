@@ -2,7 +2,7 @@
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/PathHelpers.h"
-#include "editor/core/Previews.h"
+#include "editor/files/Previews.h"
 #include "editor/services/ColorDialog.h"
 #include "editor/services/ColorText.h"
 #include "platform/Icons.h"

@@ -1,5 +1,5 @@
 #include "Tagy.h"
-#include "WriteBack.h"
+#include "editor/core/WriteBack.h"
 #include "platform/Windows.h"
 #include <QSignalBlocker>
 

@@ -1,7 +1,7 @@
 #include "Visual.h"
 #include "Start.h"
 #include "editor/core/Globals.h"
-#include "editor/core/MainForm.h"
+#include "editor/main/MainForm.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QVBoxLayout>

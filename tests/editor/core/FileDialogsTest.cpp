@@ -2,8 +2,8 @@
 #include "ScriptedPrompts.h"
 #include "TestMain.h"
 #include "editor/core/Globals.h"
-#include "editor/core/Otevri.h"
-#include "editor/core/Uloz.h"
+#include "editor/files/Otevri.h"
+#include "editor/files/Uloz.h"
 #include "platform/Windows.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>

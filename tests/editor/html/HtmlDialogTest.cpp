@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "editor/html/Tagy.h"
 #include "editor/html/Vytvor.h"
-#include "editor/html/WriteBack.h"
+#include "editor/core/WriteBack.h"
 #include <QTest>
 
 namespace {

@@ -1,0 +1,131 @@
+#include "Documents.h"
+#include "editor/core/ErrorBox.h"
+#include "editor/core/FileBytes.h"
+#include "editor/core/FileDialogs.h"
+#include "editor/core/Globals.h"
+#include "editor/main/MainForm.h"
+#include "editor/core/PathHelpers.h"
+#include "RecentDocuments.h"
+#include "RecentFiles.h"
+#include "Uloz.h"
+#include "platform/Cp1250.h"
+#include "platform/Prompts.h"
+#include "platform/Windows.h"
+
+const QString kDocumentFilter =
+    "Všechno (*.*)|*.*|jen text (*.txt)|*.txt|dávky (*.bat)|*.bat|Html dokument (*.html)|*.html|"
+    "htm dokument (*.htm)|*.htm|ini soubor (*.ini)|*.ini|Php stránky (*.php)|*.php|"
+    "Php3 stránky (*.php3)|*.php3|Include soubory (*.inc)|*.inc";
+
+namespace {
+
+MainForm& mainForm() {
+    return windows::get<MainForm>();
+}
+
+void recordUse(const QString& path) {
+    AddToRecentDocuments(path);
+    AddRecentFile(path);
+}
+
+void bindCurrentTab() {
+    MainForm& main = mainForm();
+    windows::get<Uloz>().pointAt(CurrentFile);
+    main.setCaption("Qovrix Zul (" + CurrentFile + ")");
+    recordUse(CurrentFile);
+    const int tab = main.currentSlot();
+    main.FileTab->setToolTipText(tab, CurrentFile);
+    main.FileTab->setCaption(tab, SplitPath(CurrentFile, 2) + "." + SplitPath(CurrentFile, 3));
+    Docs[tab].DocPath = CurrentFile;
+    Docs[tab].DocModified = false;
+}
+
+void showNotFound(const QString& path) {
+    prompts::msgBox("Soubor " + path + " nenalezen!", "Soubor");
+}
+
+// True when there is no file at the path or the user agreed to replace it.
+bool mayWrite(const QString& path) {
+    if (!FileExists(path)) return true;
+    return prompts::msgBox("Opravdu uložit " + path + "?\r\nSoubor již existuje a bude přepsán!",
+                           "Soubor", prompts::Buttons::YesNo,
+                           prompts::Icon::Exclamation) == prompts::Answer::Yes;
+}
+
+// Writes the text whole; a failure is shown in the error box and gives false.
+bool writeText(const QString& path, const QString& text, const QString& source) {
+    const int error = writeFileSafely(path, cp1250::encode(text), FileOwner::User);
+    if (error == 0) return true;
+    ShowSystemError(error, source);
+    return false;
+}
+
+} // namespace
+
+void OpenDocument(const QString& path) {
+    const FileRead read = readFileBounded(path, kMaxDocumentBytes);
+    if (read.outcome == ReadOutcome::TooLarge) {
+        prompts::msgBox("Nelze otevřít " + path + ", Soubor příliš velký", "Soubor");
+        return;
+    }
+    if (!read.ok()) {
+        showNotFound(path);
+        return;
+    }
+    CurrentFile = path;
+    mainForm().Text1->setText(cp1250::decode(read.bytes));
+    bindCurrentTab();
+}
+
+void SaveDocument(const QString& path, const QString& text) {
+    if (!mayWrite(path) || !writeText(path, text, "SaveDocument")) return;
+    CurrentFile = path;
+    bindCurrentTab();
+}
+
+void SaveSelectionAs() {
+    MainForm& main = mainForm();
+    const QString selection = main.Text1->SelText();
+    if (selection.isEmpty()) return;
+    const QString path = ShowSaveDialog(kDocumentFilter, &main);
+    if (!path.isEmpty()) SaveTextAs(path, selection);
+}
+
+void SaveTextAs(const QString& path, const QString& text) {
+    if (!mayWrite(path) || !writeText(path, text, "SaveTextAs")) return;
+    recordUse(path);
+}
+
+// The current file is forgotten before the text is cleared, so that the text change leaves
+// the slot without a path.
+bool NewDocument() {
+    if (prompts::msgBox("Opravdu nový soubor ?", "Nový", prompts::Buttons::YesNo,
+                        prompts::Icon::Exclamation) != prompts::Answer::Yes)
+        return false;
+    MainForm& main = mainForm();
+    const int tab = main.currentSlot();
+    main.FileTab->setToolTipText(tab, {});
+    main.FileTab->setCaption(tab, {});
+    Docs[tab].DocText.clear();
+    Docs[tab].DocPath.clear();
+    Docs[tab].DocModified = false;
+    CurrentFile.clear();
+    main.Text1->setText({});
+    main.setCaption("Qovrix Zul ()");
+    return true;
+}
+
+void InsertFromFile() {
+    MainForm& main = mainForm();
+    const QString path = ShowOpenDialog(kDocumentFilter, &main);
+    if (path.isEmpty()) return;
+    const FileRead read = readFileBounded(path, kMaxInsertBytes);
+    if (!read.ok()) {
+        const bool tooLarge = read.outcome == ReadOutcome::TooLarge;
+        prompts::msgBox("Soubor " + path + (tooLarge ? " příliš velký!" : " nelze přečíst!"),
+                        "Soubor");
+        return;
+    }
+    main.Text1->setSelText(cp1250::decode(read.bytes));
+    recordUse(path);
+}

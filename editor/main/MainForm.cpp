@@ -1,0 +1,158 @@
+#include "MainForm.h"
+#include "editor/core/Globals.h"
+#include "MenuItems.h"
+#include "editor/core/Program.h"
+#include "editor/core/SettingsFile.h"
+#include "editor/services/Visual.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kToolbarHeight = 360;
+constexpr int kStatusBarHeight = 285;
+constexpr int kTabStripWidth = 360;
+
+} // namespace
+
+MainForm::MainForm() {
+    setCaption("Qovrix Zul ()");
+    Tag = "_AUTOSNAP";
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    client_ = new QWidget(this);
+    layout->addWidget(client_);
+    buildMenus();
+    buildClientArea();
+    resize(640, 480);
+}
+
+void MainForm::buildMenus() {
+    buildFileMenu();
+    buildTextMenu();
+    buildHtmlMenu();
+}
+
+void MainForm::buildWindowOptions() {
+    MnuPopUp = mnufile->addMenu("Úpravy okna");
+    mnucust = MnuPopUp->addAction("Uprav toolbar");
+    MnuTS = menus::addCheckItem(MnuPopUp, "Zobrazir toolbar", true);
+    MnuSBS = menus::addCheckItem(MnuPopUp, "Zobrazit stavový řádek", true);
+    mnuFTS = menus::addCheckItem(MnuPopUp, "Zobrazit Filetab", true);
+    MnuAllTop = menus::addCheckItem(MnuPopUp, "Vždy navrchu", false);
+    connect(mnucust, &QAction::triggered, this, [this] { Toolbar1->Customize(this); });
+    // A chosen item has its check mark inverted by Qt already; the bar follows the mark.
+    connect(MnuTS, &QAction::triggered, this, [this] { showBar(MnuTS, Toolbar1); });
+    connect(MnuSBS, &QAction::triggered, this, [this] { showBar(MnuSBS, Bar1); });
+    connect(mnuFTS, &QAction::triggered, this, [this] { showBar(mnuFTS, FileTab); });
+    connect(MnuAllTop, &QAction::triggered, this, &MainForm::MnuAllTop_Click);
+}
+
+void MainForm::buildClientArea() {
+    FileTab = new TabStrip(5, client_);
+    Text1 = new RichTextBox(client_);
+    Toolbar1 = new Toolbar(client_);
+    buildToolbar();
+    Bar1 = new StatusBar({"Pozice", "Délka", "Řádky", "Obsah", "CAPS", "NUM", "INS"}, client_);
+    Bar1->keepKeyStates(5, 6, 7, [this] { return Text1->overwriteMode(); });
+    Status = new QProgressBar(client_);
+    placeTwips(Status, 6915, 360, 390, 2670);
+    Status->setOrientation(Qt::Vertical);
+    Status->setTextVisible(false);
+    Status->hide();
+    Timer1 = new Timer(500, this);
+    connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1_Timer);
+    Timer1->start();
+    connect(FileTab, &TabStrip::BeforeClick, this, &MainForm::FileTab_BeforeClick);
+    connect(FileTab, &TabStrip::Click, this, &MainForm::FileTab_Click);
+    connect(Text1, &RichTextBox::Change, this, &MainForm::Text1_Change);
+    Text1->raise();
+    Status->raise();
+    auto popup = [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton) popupWindowOptions(at);
+    };
+    connect(Bar1, &StatusBar::MouseDown, this, popup);
+    connect(FileTab, &TabStrip::MouseDown, this, popup);
+    connect(Toolbar1, &Toolbar::MouseUp, this, popup);
+}
+
+int MainForm::clientWidth() const {
+    return twips::fromPixels(client_->width());
+}
+int MainForm::clientHeight() const {
+    return twips::fromPixels(client_->height());
+}
+
+void MainForm::ArrangeMainWindow() {
+    if (WindowState() == 1) return;
+    const int scaleWidth = clientWidth();
+    const int scaleHeight = clientHeight();
+    const int toolbar = Toolbar1->isVisibleTo(this) ? kToolbarHeight : 0;
+    const int statusBar = Bar1->isVisibleTo(this) ? kStatusBarHeight : 0;
+    const int width = FileTab->isVisibleTo(this) ? scaleWidth - kTabStripWidth : scaleWidth;
+    const int height = scaleHeight - toolbar - statusBar;
+    const int textHeight = height > 0 ? height : twips::fromPixels(Text1->height());
+    placeTwips(Text1, 0, toolbar, width, textHeight);
+    placeTwips(FileTab, 0, toolbar, scaleWidth, textHeight);
+    placeTwips(Toolbar1, 0, 0, scaleWidth, kToolbarHeight);
+    placeTwips(Bar1, 0, scaleHeight - kStatusBarHeight, scaleWidth, kStatusBarHeight);
+}
+
+void MainForm::popupWindowOptions(QPoint globalPos) {
+    MnuPopUp->popup(globalPos);
+}
+
+void MainForm::showBar(QAction* item, QWidget* bar) {
+    bar->setVisible(item->isChecked());
+    ArrangeMainWindow();
+}
+
+void MainForm::toggleBar(QAction* item, QWidget* bar) {
+    item->setChecked(!item->isChecked());
+    showBar(item, bar);
+}
+
+void MainForm::MnuTS_Click() {
+    toggleBar(MnuTS, Toolbar1);
+}
+void MainForm::MnuSBS_Click() {
+    toggleBar(MnuSBS, Bar1);
+}
+void MainForm::mnuFTS_Click() {
+    toggleBar(mnuFTS, FileTab);
+}
+
+void MainForm::MnuAllTop_Click() {
+    AlwaysOnTop = !AlwaysOnTop;
+    SetAlwaysOnTop(this, AlwaysOnTop);
+    MnuAllTop->setChecked(AlwaysOnTop);
+}
+
+void MainForm::mnumore_Click() {
+    windows::get<Visual>().Show(this);
+}
+
+bool MainForm::Form_QueryUnload() {
+    SaveSettings();
+    return true;
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    ArrangeMainWindow();
+}
+
+void MainForm::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) ArrangeMainWindow();
+}
+
+void SetAlwaysOnTop(QWidget* window, bool onTop) {
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) window->show();
+}

@@ -1,0 +1,171 @@
+#include "EditorSandbox.h"
+#include "TestMain.h"
+#include "editor/main/MainForm.h"
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+// A user's click on a tab: the old tab is left, then the new one entered.
+void clickTab(MainForm& main, int index) {
+    main.FileTab_BeforeClick(main.currentSlot());
+    main.FileTab->setSelectedIndex(index);
+}
+
+void typeInto(MainForm& main, const QString& text) {
+    main.Text1->setFocus();
+    QTest::keyClicks(main.Text1, text);
+}
+} // namespace
+
+class DocumentTabsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingMarksTheCaptionAndTheSlot() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        QCOMPARE(main.Caption(), "Qovrix Zul ()");
+        typeInto(main, "ab");
+        QCOMPARE(main.Caption(), "Qovrix Zul ()*");
+        QCOMPARE(main.slot(1).DocText, "ab");
+    }
+
+    void switchingTabsKeepsTextCaretAndMark() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        typeInto(main, "prvni text");
+        main.Text1->setSelStart(3);
+        clickTab(main, 2);
+        QCOMPARE(main.Text1->Text(), QString());
+        QCOMPARE(main.Caption(), "Qovrix Zul ()");
+        QVERIFY(Docs[1].DocModified);
+        clickTab(main, 1);
+        QCOMPARE(main.Text1->Text(), "prvni text");
+        QCOMPARE(main.Text1->SelStart(), 3);
+        QCOMPARE(main.Caption(), "Qovrix Zul ()*");
+    }
+
+    void leavingAnUnmarkedTabKeepsAnEarlierMark() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        Docs[2].DocModified = true;
+        clickTab(main, 2);
+        QCOMPARE(main.Caption(), "Qovrix Zul ()*");
+        main.setCaption("Qovrix Zul ()");
+        clickTab(main, 3);
+        QVERIFY(Docs[2].DocModified);
+    }
+
+    void enteringATabTakesItsFileFromTheToolTip() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        main.FileTab->setToolTipText(2, "/data/dopis.txt");
+        clickTab(main, 2);
+        QCOMPARE(CurrentFile, "/data/dopis.txt");
+        QCOMPARE(main.Caption(), "Qovrix Zul (/data/dopis.txt)");
+    }
+
+    void emptiedBoxGetsTheLastFormatBack() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        main.Text1->setText("x");
+        main.Text1->setText("");
+        QCOMPARE(main.Text1->Tag, "_0");
+        CurrentFormat.FormatColor = 0x0000FF;
+        CurrentFormat.FormatBold = true;
+        typeInto(main, "a");
+        QCOMPARE(main.Text1->Tag, QString());
+        main.Text1->setSelStart(0);
+        main.Text1->setSelLength(1);
+        QCOMPARE(main.Text1->SelColor().value_or(0), Rgb(0x0000FF));
+        QCOMPARE(main.Text1->SelBold().value_or(false), true);
+    }
+
+    void exitWritesEveryTabBeforeItAsks_data() {
+        QTest::addColumn<bool>("modifyCurrent");
+        QTest::addColumn<bool>("slotFlagAlready");
+        QTest::addColumn<bool>("modifyOther");
+        QTest::addColumn<int>("counted"); // 0: no question
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("nothing changed") << false << false << false << 0 << true;
+        QTest::newRow("current counted once") << true << true << false << 1 << true;
+        QTest::newRow("two documents, No keeps running") << true << false << true << 2 << false;
+    }
+    void exitWritesEveryTabBeforeItAsks() {
+        QFETCH(bool, modifyCurrent);
+        QFETCH(bool, slotFlagAlready);
+        QFETCH(bool, modifyOther);
+        QFETCH(int, counted);
+        QFETCH(bool, answerYes);
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        Docs[3].DocText = QString::fromUtf8("třetí\r\nř\0a", 13);
+        if (modifyOther) Docs[4].DocModified = true;
+        main.Text1->setText("aktuální");
+        if (!modifyCurrent) main.setCaption("Qovrix Zul ()");
+        Docs[1].DocModified = slotFlagAlready;
+        QByteArray third;
+        if (counted)
+            sandbox.prompts->answer(answerYes ? prompts::Answer::Yes : prompts::Answer::No,
+                                    [&] { third = sandbox.read("autosave_qovrix_zul3.txt"); });
+        main.close();
+        if (counted) {
+            QCOMPARE(sandbox.prompts->asked.at(0).text,
+                     QString::number(counted) + " neuložené zněněné soubory! Opravdu konec?");
+            QCOMPARE(sandbox.prompts->asked.at(0).title, "Konec");
+            QCOMPARE(third, cp1250::encode(Docs[3].DocText)); // written before the question
+        }
+        QCOMPARE(sandbox.endings, answerYes ? 1 : 0);
+        QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), cp1250::encode("aktuální"));
+        QCOMPARE(sandbox.read("autosave_qovrix_zul3.txt"), cp1250::encode(Docs[3].DocText));
+        QVERIFY(QFile::exists(sandbox.path("autosave_qovrix_zul5.txt")));
+        QCOMPARE(sandbox.read("autosave_qovrix_zul5.txt").size(), 0);
+        QVERIFY(QFile::exists(sandbox.path("qovrix.ini")));
+    }
+
+    void restartBringsEveryTabBack() {
+        EditorSandbox sandbox;
+        {
+            MainForm& main = sandbox.startEditor();
+            Docs[2].DocText = "druhý";
+            main.Text1->setText("první\rřádek\n");
+            main.setCaption("Qovrix Zul ()");
+            main.close();
+            windows::unloadAllExcept(nullptr);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            resetEditorGlobals();
+        }
+        Main("-NOMSG");
+        MainForm& main = windows::get<MainForm>();
+        QCOMPARE(main.Text1->Text(), "první\rřádek\n");
+        QCOMPARE(Docs[2].DocText, "druhý");
+        QCOMPARE(main.FileTab->Caption(2), QString());
+        QCOMPARE(CurrentFile, QString());
+    }
+
+    void tooLongAutosaveFileSurvivesTheExit() {
+        EditorSandbox sandbox;
+        const QByteArray big(kMaxDocumentBytes + 1, 'x');
+        sandbox.write("autosave_qovrix_zul2.txt", big);
+        MainForm& main = sandbox.startEditor();
+        main.close();
+        QCOMPARE(sandbox.read("autosave_qovrix_zul2.txt").size(), big.size());
+    }
+
+    void unwritableAutosaveIsReportedOnceAndTheExitGoesOn() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        QDir().mkpath(sandbox.path("autosave_qovrix_zul4.txt"));
+        QDir().mkpath(sandbox.path("autosave_qovrix_zul5.txt"));
+        main.setCaption("Qovrix Zul ()");
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        main.close();
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
+        QVERIFY(sandbox.prompts->asked.at(0).text.contains("autosave_qovrix_zul4.txt"));
+        QVERIFY(sandbox.prompts->asked.at(0).text.contains("autosave_qovrix_zul5.txt"));
+        QCOMPARE(sandbox.endings, 1);
+    }
+};
+
+QZ_TEST(DocumentTabsTest)
+#include "DocumentTabsTest.moc"
