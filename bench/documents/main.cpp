@@ -2,10 +2,10 @@
 // two tabs that each hold it, and one state tick over it, beside setting the same text on a
 // bare QScintilla widget. Prints medians; exits 1 when an operation costs 3x the bare widget.
 #include "bench/support/BenchSupport.h"
-#include "editor/core/Documents.h"
 #include "editor/core/Globals.h"
-#include "editor/core/MainForm.h"
-#include "editor/core/mdlSubMain.h"
+#include "editor/files/Documents.h"
+#include "editor/main/MainForm.h"
+#include "editor/main/mdlSubMain.h"
 #include "platform/Windows.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,6 @@
 #include "Closing.h"
-#include "editor/main/MainForm.h"
+#include "MainWindow.h"
 #include "SettingsFile.h"
-#include "platform/Windows.h"
 
 QString ClosingReport::text() const {
     QStringList failed = documents.failed;
@@ -17,9 +16,8 @@ QString ClosingReport::text() const {
 
 ClosingReport KeepDocuments() {
     ClosingReport report;
-    if (!windows::isLoaded<MainForm>()) return report;
-    MainForm& main = windows::get<MainForm>();
-    report.documents = WriteAutosaveFiles([&main](int slot) { return main.slot(slot).DocText; });
+    if (!mainwindow::isLoaded()) return report;
+    report.documents = WriteAutosaveFiles(mainwindow::parts().slotText);
     return report;
 }
 

@@ -1,10 +1,7 @@
 #include "FileDialogs.h"
 #include "Globals.h"
-#include "editor/files/Otevri.h"
 #include "PathHelpers.h"
-#include "editor/files/Uloz.h"
 #include "platform/Prompts.h"
-#include "platform/Windows.h"
 #include <QDir>
 
 namespace {
@@ -47,13 +44,10 @@ QString ShowSaveDialog(const QString& filter, QWidget* owner) {
     return askForFile(Kind::Save, filter, owner);
 }
 
-void ChooseDialogFolder(QWidget* owner) {
+QString ShowFolderDialog(const QString& title, QWidget* owner) {
     prompts::FileDialog request;
     request.kind = Kind::Folder;
-    request.title = "Vyberte složku a stisněte OK.";
+    request.title = title;
     request.owner = owner;
-    const QString folder = ask(request);
-    if (folder.isEmpty()) return;
-    windows::get<Uloz>().setFolder(folder);
-    windows::get<Otevri>().setFolder(folder);
+    return ask(request);
 }

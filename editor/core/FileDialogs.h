@@ -8,5 +8,5 @@ class QWidget;
 // that names no file (that is reported). The filter is "description|pattern|...".
 QString ShowOpenDialog(const QString& filter, QWidget* owner);
 QString ShowSaveDialog(const QString& filter, QWidget* owner);
-// Asks for a folder and points the own Save and Open windows at it, loading them hidden.
-void ChooseDialogFolder(QWidget* owner);
+// The chosen folder, or "" when the user cancelled.
+QString ShowFolderDialog(const QString& title, QWidget* owner);

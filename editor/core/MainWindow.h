@@ -24,6 +24,9 @@ struct MainWindowParts {
     // The window's live state (bars, placement, format) into the record, once start-up has
     // applied the settings to the window.
     std::function<void(SettingsRecord&)> takeLiveState;
+    // While a long work yields to the event loop: the edit box read-only, the file tabs and the
+    // items that would end the program or unload the work's window disabled.
+    std::function<void(bool busy)> setBusy;
 };
 
 namespace mainwindow {

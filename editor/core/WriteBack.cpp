@@ -1,12 +1,8 @@
 #include "WriteBack.h"
-#include "editor/main/MainForm.h"
-#include "platform/Windows.h"
+#include "MainWindow.h"
+#include "platform/RichTextBox.h"
 
-namespace {
-RichTextBox& editBox() {
-    return *windows::get<MainForm>().Text1;
-}
-} // namespace
+using mainwindow::editBox;
 
 QString SelectedText() {
     return editBox().SelText();

@@ -1,15 +1,18 @@
 #include "Documents.h"
+#include "RecentDocuments.h"
+#include "RecentFiles.h"
+#include "Uloz.h"
 #include "editor/core/ErrorBox.h"
 #include "editor/core/FileBytes.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "editor/core/PathHelpers.h"
-#include "RecentDocuments.h"
-#include "RecentFiles.h"
-#include "Uloz.h"
+#include "platform/Bars.h"
 #include "platform/Cp1250.h"
+#include "platform/Form.h"
 #include "platform/Prompts.h"
+#include "platform/RichTextBox.h"
 #include "platform/Windows.h"
 
 const QString kDocumentFilter =
@@ -19,8 +22,8 @@ const QString kDocumentFilter =
 
 namespace {
 
-MainForm& mainForm() {
-    return windows::get<MainForm>();
+MainWindowParts mainForm() {
+    return mainwindow::parts();
 }
 
 void recordUse(const QString& path) {
@@ -29,11 +32,11 @@ void recordUse(const QString& path) {
 }
 
 void bindCurrentTab() {
-    MainForm& main = mainForm();
+    const MainWindowParts main = mainForm();
     windows::get<Uloz>().pointAt(CurrentFile);
-    main.setCaption("Qovrix Zul (" + CurrentFile + ")");
+    main.window->setCaption("Qovrix Zul (" + CurrentFile + ")");
     recordUse(CurrentFile);
-    const int tab = main.currentSlot();
+    const int tab = main.FileTab->SelectedIndex();
     main.FileTab->setToolTipText(tab, CurrentFile);
     main.FileTab->setCaption(tab, SplitPath(CurrentFile, 2) + "." + SplitPath(CurrentFile, 3));
     Docs[tab].DocPath = CurrentFile;
@@ -73,7 +76,7 @@ void OpenDocument(const QString& path) {
         return;
     }
     CurrentFile = path;
-    mainForm().Text1->setText(cp1250::decode(read.bytes));
+    mainwindow::editBox().setText(cp1250::decode(read.bytes));
     bindCurrentTab();
 }
 
@@ -84,10 +87,10 @@ void SaveDocument(const QString& path, const QString& text) {
 }
 
 void SaveSelectionAs() {
-    MainForm& main = mainForm();
+    const MainWindowParts main = mainForm();
     const QString selection = main.Text1->SelText();
     if (selection.isEmpty()) return;
-    const QString path = ShowSaveDialog(kDocumentFilter, &main);
+    const QString path = ShowSaveDialog(kDocumentFilter, main.window);
     if (!path.isEmpty()) SaveTextAs(path, selection);
 }
 
@@ -102,8 +105,8 @@ bool NewDocument() {
     if (prompts::msgBox("Opravdu nový soubor ?", "Nový", prompts::Buttons::YesNo,
                         prompts::Icon::Exclamation) != prompts::Answer::Yes)
         return false;
-    MainForm& main = mainForm();
-    const int tab = main.currentSlot();
+    const MainWindowParts main = mainForm();
+    const int tab = main.FileTab->SelectedIndex();
     main.FileTab->setToolTipText(tab, {});
     main.FileTab->setCaption(tab, {});
     Docs[tab].DocText.clear();
@@ -111,13 +114,13 @@ bool NewDocument() {
     Docs[tab].DocModified = false;
     CurrentFile.clear();
     main.Text1->setText({});
-    main.setCaption("Qovrix Zul ()");
+    main.window->setCaption("Qovrix Zul ()");
     return true;
 }
 
 void InsertFromFile() {
-    MainForm& main = mainForm();
-    const QString path = ShowOpenDialog(kDocumentFilter, &main);
+    const MainWindowParts main = mainForm();
+    const QString path = ShowOpenDialog(kDocumentFilter, main.window);
     if (path.isEmpty()) return;
     const FileRead read = readFileBounded(path, kMaxInsertBytes);
     if (!read.ok()) {

@@ -1,14 +1,15 @@
 #include "Previews.h"
 #include "Documents.h"
+#include "browser/frmBrowser.h"
 #include "editor/core/FileBytes.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "editor/core/PathHelpers.h"
 #include "editor/core/Program.h"
-#include "browser/frmBrowser.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
+#include "platform/RichTextBox.h"
 #include "platform/Shell.h"
 #include "platform/Windows.h"
 
@@ -17,7 +18,7 @@ namespace {
 void showInBrowser(const QString& address) {
     frmBrowser& browser = windows::get<frmBrowser>();
     browser.showAddress(address);
-    browser.Show(&windows::get<MainForm>());
+    browser.Show(&mainwindow::window());
 }
 
 // A new temporary page holding the bytes; "" (after a message) when it cannot be made.
@@ -30,7 +31,7 @@ QString temporaryPage(const QByteArray& bytes) {
 }
 
 QByteArray editedText() {
-    return cp1250::encode(windows::get<MainForm>().Text1->Text());
+    return cp1250::encode(mainwindow::editBox().Text());
 }
 
 bool isHtmlFile(const QString& path) {

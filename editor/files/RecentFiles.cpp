@@ -1,7 +1,8 @@
 #include "RecentFiles.h"
 #include "Documents.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
+#include "platform/Toolbar.h"
 #include "platform/Windows.h"
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void AddRecentFile(const QString& path) {
 }
 
 void RefreshRecentMenu() {
-    const Toolbar& toolbar = *windows::get<MainForm>().Toolbar1;
+    const Toolbar& toolbar = *mainwindow::parts().Toolbar1;
     for (int i = 1; i <= 10; ++i)
         if (QAction* entry = toolbar.ButtonMenu("Recent", i))
             entry->setText("&" + QString::number(i - 1) + " " + Settings.RecentFiles[i - 1]);

@@ -1,8 +1,9 @@
 #include "Uloz.h"
 #include "Documents.h"
 #include "FolderLists.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "editor/core/PathHelpers.h"
+#include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QDir>
@@ -77,6 +78,6 @@ void Uloz::pointAt(const QString& path) {
 
 // The window goes away whatever the save did, also when its overwrite question was declined.
 void Uloz::Command1_Click() {
-    SaveDocument(Label1->Caption(), windows::get<MainForm>().Text1->Text());
+    SaveDocument(Label1->Caption(), mainwindow::editBox().Text());
     Hide();
 }

@@ -1,9 +1,9 @@
 #include "Vytvor.h"
 #include "HtmlHeader.h"
-#include "editor/core/WriteBack.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "editor/core/TextFormat.h"
+#include "editor/core/WriteBack.h"
 #include "platform/Cp1250.h"
 #include "platform/Windows.h"
 
@@ -165,10 +165,9 @@ QString Vytvor::bodyTag() {
         body += attribute("BACKGROUND", Files->Address());
         if (ChkBGProp->Value() == 1) body += attribute("BGPROPERTIES", "FIXED");
     }
-    MainForm& main = windows::get<MainForm>();
     if (Check1->Value() == 1) {
         body += attribute("BGCOLOR", Label2->Caption());
-        main.Text1->setBackColor(Label1->BackColor());
+        mainwindow::editBox().setBackColor(Label1->BackColor());
     }
     if (Check2->Value() == 1) {
         body += attribute("TEXT", Label4->Caption());
@@ -188,7 +187,7 @@ QString Vytvor::bodyTag() {
 void Vytvor::writeBack() {
     // Fitted to the code page first, so that its length is the one the edit box counts.
     const QString front = cp1250::fit(headPart() + bodyTag());
-    const QString old = windows::get<MainForm>().Text1->Text();
+    const QString old = mainwindow::editBox().Text();
     ReplaceWholeText(front + old + kCrLf + kCrLf + " </BODY>" + kCrLf + "</HTML>",
                      int(front.size()), int(old.size()));
 }

@@ -1,6 +1,7 @@
 #include "MainForm.h"
-#include "editor/core/Globals.h"
 #include "MenuItems.h"
+#include "editor/core/Globals.h"
+#include "editor/core/MainWindow.h"
 #include "editor/core/Program.h"
 #include "editor/core/SettingsFile.h"
 #include "editor/services/Visual.h"
@@ -8,11 +9,45 @@
 #include "platform/Windows.h"
 #include <QEvent>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 constexpr int kToolbarHeight = 360;
 constexpr int kStatusBarHeight = 285;
 constexpr int kTabStripWidth = 360;
+
+// The edit box's selection format; a mixed value keeps what the record held.
+void takeTextFormat(const RichTextBox& box, SettingsRecord& record) {
+    if (auto name = box.SelFontName()) record.TextFontName = *name;
+    if (auto colour = box.SelColor()) record.TextColor = static_cast<std::int32_t>(*colour);
+    record.TextBackColor = static_cast<std::int32_t>(box.BackColor());
+    if (auto size = box.SelFontSize()) {
+        const double whole = std::nearbyint(*size);
+        if (whole >= 0 && whole <= 255) record.TextFontSize = static_cast<std::uint8_t>(whole);
+    }
+    if (auto bold = box.SelBold()) record.TextBold = *bold;
+    if (auto italic = box.SelItalic()) record.TextItalic = *italic;
+}
+
+void takeLiveState(const MainForm& main, SettingsRecord& record) {
+    record.ShowToolbar = main.Toolbar1->isVisibleTo(&main);
+    record.ShowStatusBar = main.Bar1->isVisibleTo(&main);
+    record.ShowFileTabs = main.FileTab->isVisibleTo(&main);
+    record.MainWidth = main.Width();
+    record.MainHeight = main.Height();
+    record.MainLeft = main.Left();
+    record.MainTop = main.Top();
+    record.MainOnTop = AlwaysOnTop;
+    record.MainWindowState = main.WindowState();
+    takeTextFormat(*main.Text1, record);
+}
+
+// The shared layer and the other windows reach the main window through its parts.
+const bool registered = [] {
+    mainwindow::setProvider([] { return windows::get<MainForm>().parts(); },
+                            [] { return windows::isLoaded<MainForm>(); });
+    return true;
+}();
 
 } // namespace
 
@@ -85,6 +120,29 @@ int MainForm::clientWidth() const {
 }
 int MainForm::clientHeight() const {
     return twips::fromPixels(client_->height());
+}
+
+MainWindowParts MainForm::parts() {
+    MainWindowParts parts;
+    parts.window = this;
+    parts.Text1 = Text1;
+    parts.FileTab = FileTab;
+    parts.Toolbar1 = Toolbar1;
+    parts.Bar1 = Bar1;
+    parts.Status = Status;
+    parts.slotText = [this](int index) { return slot(index).DocText; };
+    parts.takeLiveState = [this](SettingsRecord& record) {
+        if (settingsApplied) takeLiveState(*this, record);
+    };
+    parts.setBusy = [this](bool busy) { setBusy(busy); };
+    return parts;
+}
+
+void MainForm::setBusy(bool busy) {
+    Text1->setReadOnly(busy);
+    FileTab->setEnabled(!busy);
+    mnuquit->setEnabled(!busy);
+    Mnu_FreeMen->setEnabled(!busy);
 }
 
 void MainForm::ArrangeMainWindow() {

@@ -2,6 +2,7 @@
 // The editor's main window: the edit box, the five file tabs, the toolbar, the status bar,
 // the progress bar, the state timer and the menus.
 #include "editor/core/Globals.h"
+#include "editor/core/MainWindow.h"
 #include "platform/Bars.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -124,6 +125,9 @@ public:
 
     void Timer1_Timer();
 
+    // What the shared layer and the other windows use of the window.
+    MainWindowParts parts();
+
     // A menu item by its name, for the menus built from tables.
     QAction* menuItem(const QString& name) const;
 
@@ -143,6 +147,7 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* caption, const char* name, const char* shortcut,
                          const std::function<void(MainForm&)>& action);
     void updateStatusPanels();
+    void setBusy(bool busy);
     void buildClientArea();
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);

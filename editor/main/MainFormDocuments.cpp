@@ -1,7 +1,7 @@
 // The five documents behind the main window's file tabs, and the exit that keeps them.
+#include "MainForm.h"
 #include "editor/core/Closing.h"
 #include "editor/core/Globals.h"
-#include "MainForm.h"
 #include "editor/core/Program.h"
 #include "editor/core/TextFormat.h"
 #include "editor/files/Uloz.h"

@@ -1,11 +1,11 @@
 // The Html menu of the main window: tag pairs around the selection, entities at its start,
 // lists, escaped code, waves, ruled headings, custom tags and the removal of tags.
-#include "editor/core/HtmlCommands.h"
 #include "MainForm.h"
-#include "editor/files/Previews.h"
+#include "editor/core/HtmlCommands.h"
 #include "editor/core/TextHelpers.h"
-#include "editor/html/Tagy.h"
 #include "editor/core/WriteBack.h"
+#include "editor/files/Previews.h"
+#include "editor/html/Tagy.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QApplication>

@@ -1,7 +1,8 @@
 // The Text menu of the main window: the one text format of the edit box.
-#include "editor/core/Globals.h"
 #include "MainForm.h"
 #include "MenuItems.h"
+#include "TextLook.h"
+#include "editor/core/Globals.h"
 #include "editor/core/TextFormat.h"
 #include "editor/services/Visual.h"
 #include "platform/Windows.h"

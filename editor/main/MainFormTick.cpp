@@ -1,7 +1,7 @@
 // The main window's 500 ms state tick: command states and the status panels.
+#include "MainForm.h"
 #include "editor/core/ErrorBox.h"
 #include "editor/core/Globals.h"
-#include "MainForm.h"
 #include "platform/Clipboard.h"
 #include "platform/Icons.h"
 #include <exception>

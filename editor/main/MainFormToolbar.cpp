@@ -1,10 +1,11 @@
 // The main window's toolbar: picture buttons for commands found elsewhere too.
-#include "editor/files/Documents.h"
 #include "MainForm.h"
+#include "TextLook.h"
+#include "editor/core/TextFormat.h"
+#include "editor/files/Documents.h"
 #include "editor/files/Otevri.h"
 #include "editor/files/Previews.h"
 #include "editor/files/RecentFiles.h"
-#include "editor/core/TextFormat.h"
 #include "editor/files/Uloz.h"
 #include "editor/html/Vytvor.h"
 #include "platform/Clipboard.h"

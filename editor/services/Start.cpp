@@ -1,7 +1,7 @@
 #include "Start.h"
 #include "Visual.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "editor/files/Otevri.h"
 #include "platform/Icons.h"
 #include "platform/Twips.h"
@@ -192,11 +192,11 @@ void Start::setWelcome(const QString& caption) {
 
 void Start::Command1_Click() {
     Hide();
-    windows::get<MainForm>().Show();
+    mainwindow::window().Show();
 }
 
 void Start::Command2_Click() {
-    MainForm& main = windows::get<MainForm>();
+    Form& main = mainwindow::window();
     main.Show();
     Hide();
     Otevri& open = windows::get<Otevri>();
@@ -228,7 +228,7 @@ void Start::AdImage_MouseMove(double y) {
 }
 
 void Start::Form_Unload() {
-    windows::get<MainForm>().Show();
+    mainwindow::window().Show();
 }
 
 bool Start::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,7 @@
 #include "Visual.h"
 #include "Start.h"
 #include "editor/core/Globals.h"
-#include "editor/main/MainForm.h"
+#include "editor/core/MainWindow.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QVBoxLayout>
@@ -189,7 +189,7 @@ void Visual::Form_Load() {
 
 // The text page starts from the edit box's selection format.
 void Visual::loadTextPage() {
-    const RichTextBox& box = *windows::get<MainForm>().Text1;
+    const RichTextBox& box = mainwindow::editBox();
     if (auto colour = box.SelColor()) Label1->setForeColor(*colour);
     Label1->setBackColor(box.BackColor());
     Check2->setValue(box.SelBold().value_or(false) ? 1 : 0);

@@ -2,6 +2,7 @@
 #include "ScriptedPrompts.h"
 #include "TestMain.h"
 #include "editor/core/Globals.h"
+#include "editor/files/DialogFolder.h"
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
 #include "platform/Windows.h"

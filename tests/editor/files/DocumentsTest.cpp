@@ -2,8 +2,8 @@
 #include "EditorSandbox.h"
 #include "OddFiles.h"
 #include "TestMain.h"
-#include "editor/main/MainForm.h"
 #include "editor/files/Uloz.h"
+#include "editor/main/MainForm.h"
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>

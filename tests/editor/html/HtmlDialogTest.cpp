@@ -1,9 +1,9 @@
 #include "editor/html/HtmlDialog.h"
 #include "HtmlEditor.h"
 #include "TestMain.h"
+#include "editor/core/WriteBack.h"
 #include "editor/html/Tagy.h"
 #include "editor/html/Vytvor.h"
-#include "editor/core/WriteBack.h"
 #include <QTest>
 
 namespace {

@@ -1,10 +1,10 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/files/Documents.h"
-#include "editor/main/MainForm.h"
 #include "editor/files/Otevri.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/html/Vytvor.h"
+#include "editor/main/MainForm.h"
 #include "editor/services/Visual.h"
 #include <QTest>
 

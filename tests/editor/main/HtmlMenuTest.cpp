@@ -1,9 +1,9 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/core/HtmlCommands.h"
-#include "editor/main/MainForm.h"
 #include "editor/core/TextHelpers.h"
 #include "editor/html/Tagy.h"
+#include "editor/main/MainForm.h"
 #include <QTest>
 
 namespace {

@@ -1,7 +1,8 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
-#include "editor/main/MainForm.h"
 #include "editor/core/TextFormat.h"
+#include "editor/main/MainForm.h"
+#include "editor/main/TextLook.h"
 #include "editor/services/Visual.h"
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "editor/services/Start.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
-#include "editor/main/MainForm.h"
 #include "editor/files/Otevri.h"
+#include "editor/main/MainForm.h"
 #include "editor/services/Visual.h"
 #include <QApplication>
 #include <QTest>
