@@ -14,14 +14,6 @@
 
 using Sci = QsciScintillaBase;
 
-QColor toQColor(Rgb colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-Rgb fromQColor(const QColor& colour) {
-    return Rgb(colour.red()) | Rgb(colour.green()) << 8 | Rgb(colour.blue()) << 16;
-}
-
 namespace {
 
 // The character format of a range; a box starts in the designed font of the document view.

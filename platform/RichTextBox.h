@@ -3,15 +3,9 @@
 // Text is a QString whose every QChar is the Unicode form of one Windows-1250 byte (see
 // Cp1250.h); positions and lengths count those characters, a CR LF counting two. Line ends
 // are kept as they came: CR LF, lone CR, lone LF; NUL survives.
-#include <QColor>
+#include "Rgb.h"
 #include <Qsci/qsciscintilla.h>
-#include <cstdint>
 #include <optional>
-
-// Colours are 32-bit values with red in the low byte (&H00BBGGRR).
-using Rgb = std::uint32_t;
-QColor toQColor(Rgb colour);
-Rgb fromQColor(const QColor& colour);
 
 class RichTextBox : public QsciScintilla {
     Q_OBJECT

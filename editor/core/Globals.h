@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide state that every window reads.
 #include "SettingsRecord.h"
-#include "platform/RichTextBox.h"
+#include "platform/Rgb.h"
 #include <QString>
 #include <array>
 

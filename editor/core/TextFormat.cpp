@@ -1,6 +1,7 @@
 #include "TextFormat.h"
 #include "Globals.h"
 #include "MainWindow.h"
+#include "platform/RichTextBox.h"
 
 void ApplyTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName) {
     RichTextBox& box = mainwindow::editBox();

@@ -1,7 +1,7 @@
 #pragma once
 // The four ways an HTML dialog writes into the main window's edit box. Text that the code
 // page lacks reaches the document as "?" (the edit box fits every text written into it).
-#include "platform/RichTextBox.h"
+#include "platform/Rgb.h"
 #include <QString>
 
 // The edit box's selected text, "" when nothing is selected; what a wrapping dialog wraps.
