@@ -1,6 +1,8 @@
 #include "Session.h"
 #include "editor/core/Closing.h"
 #include "editor/core/Program.h"
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +16,14 @@ int signalPipe[2] = {-1, -1};
 void onSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// Nobody may be there to answer a box: what could not be kept goes to standard error.
+void keepAllDataQuietly() {
+    QString problems = KeepAllData().text();
+    if (problems.isEmpty()) return;
+    problems.replace("\r\n", "\n");
+    std::fprintf(stderr, "qovrixzul: %s\n", problems.toLocal8Bit().constData());
 }
 } // namespace
 
@@ -37,15 +47,13 @@ void endSessionOnSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    // At the desktop's log-out the session manager ends the program itself afterwards.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                     [](QSessionManager&) { keepAllDataQuietly(); });
 }
 
-// Nobody may be there to answer a box: what could not be kept goes to standard error.
 void EndSession() {
     if (ProcessEnding()) return;
-    QString problems = KeepAllData().text();
-    if (!problems.isEmpty()) {
-        problems.replace("\r\n", "\n");
-        std::fprintf(stderr, "qovrixzul: %s\n", problems.toLocal8Bit().constData());
-    }
+    keepAllDataQuietly();
     EndProcessNow();
 }
