@@ -1,5 +1,6 @@
 #include "frmBrowser.h"
 #include "platform/Clock.h"
+#include "platform/ControlLayout.h"
 #include "platform/FileAddress.h"
 #include "platform/Prompts.h"
 #include "platform/Screen.h"
@@ -114,13 +115,12 @@ frmBrowser::frmBrowser()
         Anim[frame - 1] = QPixmap::fromImage(moonFrame(frame));
 
     buildToolbar();
-    cboAddress = new ComboBox(this, true);
-    placeTwips(cboAddress, 0, kToolbarHeight, design.addressWidth, kAddressHeight);
-    brwWebBrowser = host_.makeControl(this);
-    placeTwips(brwWebBrowser, 0, kToolbarHeight + kAddressHeight, 5400, 3735);
-    Picture1 = new QLabel(this);
+    cboAddress =
+        placed(new ComboBox(this, true), {0, kToolbarHeight, design.addressWidth, kAddressHeight});
+    brwWebBrowser =
+        placed(host_.makeControl(this), {0, kToolbarHeight + kAddressHeight, 5400, 3735});
+    Picture1 = placed(new QLabel(this), {design.pictureLeft, 120, kPictureSize, kPictureSize});
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(Picture1, design.pictureLeft, 120, kPictureSize, kPictureSize);
     if (isStandalone()) Picture1->setPixmap(QPixmap::fromImage(globePicture()));
     Picture1->raise();
     buildStatusBar();

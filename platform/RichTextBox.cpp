@@ -624,6 +624,15 @@ void RichTextBox::redo() {
     d->changing([this] { QsciScintilla::redo(); });
 }
 
+UndoGroup::UndoGroup(RichTextBox& box)
+    : box_(&box) {
+    box.beginUndoAction();
+}
+
+UndoGroup::~UndoGroup() {
+    if (box_) box_->endUndoAction();
+}
+
 void RichTextBox::cut() {
     copy();
     if (!isReadOnly()) setSelText(QString());

@@ -4,6 +4,7 @@
 // Cp1250.h); positions and lengths count those characters, a CR LF counting two. Line ends
 // are kept as they came: CR LF, lone CR, lone LF; NUL survives.
 #include "Rgb.h"
+#include <QPointer>
 #include <Qsci/qsciscintilla.h>
 #include <optional>
 
@@ -73,4 +74,18 @@ protected:
 private:
     struct Impl;
     Impl* d;
+};
+
+// While it lives, the edits made to the box are one undo step: a command that edits several
+// times (a replace all, a tool's write-back) is undone at once. Groups nest; the outermost
+// one makes the step. An assignment of Text inside a group still empties the undo history.
+class UndoGroup {
+public:
+    explicit UndoGroup(RichTextBox& box);
+    ~UndoGroup();
+    UndoGroup(const UndoGroup&) = delete;
+    UndoGroup& operator=(const UndoGroup&) = delete;
+
+private:
+    QPointer<RichTextBox> box_;
 };

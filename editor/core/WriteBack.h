@@ -1,6 +1,8 @@
 #pragma once
-// The four ways an HTML dialog writes into the main window's edit box. Text that the code
+// The four ways a dialog or tool writes into the main window's edit box. Text that the code
 // page lacks reaches the document as "?" (the edit box fits every text written into it).
+// Each is one edit at most, so one undo step; a command that writes several times groups
+// them with an UndoGroup (RichTextBox.h).
 #include "platform/Rgb.h"
 #include <QString>
 
@@ -12,7 +14,8 @@ void ReplaceSelection(const QString& text);
 // The selection collapses to its start and the text goes in there; what was selected stays
 // after it, no longer selected.
 void InsertAtSelectionStart(const QString& text);
-// The whole document becomes the text, then the given part of it is selected.
+// The whole document becomes the text, then the given part of it is selected. Like every
+// assignment of the edit box's Text, it empties the undo history.
 void ReplaceWholeText(const QString& text, int selStart, int selLength);
 // Colour and font of a range; the user's selection and the text stay as they were.
 void FormatRange(int start, int length, Rgb colour, const QString& fontName);

@@ -4,6 +4,7 @@
 #include "Previews.h"
 #include "editor/core/ErrorBox.h"
 #include "editor/core/PathHelpers.h"
+#include "platform/ControlLayout.h"
 #include "platform/Cp1250.h"
 #include "platform/FileProperties.h"
 #include "platform/Icons.h"
@@ -70,18 +71,11 @@ QDateTime modifiedOf(const struct stat& st) {
                                           st.st_mtim.tv_nsec / 1000000);
 }
 
-Label* addLabel(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* label = new Label(caption, parent);
-    placeTwips(label, left, top, width, 255);
-    return label;
-}
-
 // The marks only show the file's state; the user cannot tick them.
 CheckBox* addMark(QWidget* parent, const QString& caption, int left, int top) {
-    auto* mark = new CheckBox(caption, parent);
+    auto* mark = addControl<CheckBox>(parent, caption, {left, top, 1500, 255});
     mark->setAttribute(Qt::WA_TransparentForMouseEvents);
     mark->setFocusPolicy(Qt::NoFocus);
-    placeTwips(mark, left, top, 1500, 255);
     return mark;
 }
 
@@ -100,73 +94,59 @@ Otevri::Otevri() {
 }
 
 void Otevri::buildLists() {
-    Drive1 = new DriveListBox(this);
-    placeTwips(Drive1, 120, 120, 2760, 315);
-    Dir1 = new DirListBox(this);
-    placeTwips(Dir1, 120, 495, 2760, 2505);
-    Text1 = new ComboBox(this, true);
-    for (const char* pattern : {"*.htm", "*.txt", "*.bat", "*.ini", "*.*", "*.html"})
-        Text1->AddItem(pattern);
-    Text1->setEditText("*.*");
-    placeTwips(Text1, 3000, 120, 2400, 315);
-    File1 = new FileListBox(this);
-    placeTwips(File1, 3000, 495, 2400, 2505);
+    Drive1 = placed(new DriveListBox(this), {120, 120, 2760, 315});
+    Dir1 = placed(new DirListBox(this), {120, 495, 2760, 2505});
+    Text1 = addEditCombo(this, "*.*", {"*.htm", "*.txt", "*.bat", "*.ini", "*.*", "*.html"},
+                         {3000, 120, 2400, 315});
+    File1 = placed(new FileListBox(this), {3000, 495, 2400, 2505});
     openFirstReadable(*Drive1, *Dir1, {QDir::currentPath(), QDir::homePath()});
     File1->setPath(Dir1->Path());
-    Label1 = addLabel(this, "Nastav soubor !", 120, 3120, 8760);
-    TabStrip1 = new QTabBar(this);
+    Label1 = addControl<Label>(this, "Nastav soubor !", {120, 3120, 8760, 255});
+    TabStrip1 = placed(new QTabBar(this), {5520, 120, 3360, 330});
     TabStrip1->setTabData(TabStrip1->addTab("Náhled"), "Pre");
     TabStrip1->setTabToolTip(0, "Náhled souboru");
     TabStrip1->setTabData(TabStrip1->addTab("Informace"), "Inf");
     TabStrip1->setTabToolTip(1, "Informace o souboru");
-    placeTwips(TabStrip1, 5520, 120, 3360, 330);
 }
 
 void Otevri::buildPreviewPage() {
-    FrPre = new QFrame(this);
+    FrPre = placed(new QFrame(this), {5520, 450, 3360, 2550});
     FrPre->setFrameShape(QFrame::StyledPanel);
-    placeTwips(FrPre, 5520, 450, 3360, 2550);
-    Label2 = addLabel(FrPre, "Náhled :", 60, 90, 1500);
-    Glimvan = new CommandButton(QString(), FrPre);
+    Label2 = addControl<Label>(FrPre, "Náhled :", {60, 90, 1500, 255});
+    Glimvan = addControl<CommandButton>(FrPre, {}, {2880, 30, 420, 360},
+                                        "Zobrazit v interním html browseru");
     Glimvan->setIcon(icons::picture(21));
-    Glimvan->setToolTip("Zobrazit v interním html browseru");
     Glimvan->setEnabled(false);
-    placeTwips(Glimvan, 2880, 30, 420, 360);
-    Text2 = new RichTextBox(FrPre);
+    Text2 = placed(new RichTextBox(FrPre), {60, 420, 3240, 2070});
     Text2->setText("Není k dispozici\r\n");
     Text2->setReadOnly(true);
-    placeTwips(Text2, 60, 420, 3240, 2070);
 }
 
 void Otevri::buildInfoPage() {
-    FrInf = new QFrame(this);
+    FrInf = placed(new QFrame(this), {5520, 450, 3360, 2550});
     FrInf->setFrameShape(QFrame::StyledPanel);
-    placeTwips(FrInf, 5520, 450, 3360, 2550);
     FrInf->hide();
-    Label3 = addLabel(FrInf, "Typ:", 60, 90, 1500);
-    Label7 = addLabel(FrInf, QString(), 1620, 90, 1680);
-    Label4 = addLabel(FrInf, "Velikost souboru:", 60, 390, 1500);
-    Label5 = addLabel(FrInf, "0b", 1620, 390, 1680);
-    Label10 = addLabel(FrInf, "Datum a čas:", 60, 690, 1500);
-    Label11 = addLabel(FrInf, QString(), 1620, 690, 1680);
-    Label6 = addLabel(FrInf, "Atributy:", 60, 990, 1500);
+    Label3 = addControl<Label>(FrInf, "Typ:", {60, 90, 1500, 255});
+    Label7 = addControl<Label>(FrInf, {}, {1620, 90, 1680, 255});
+    Label4 = addControl<Label>(FrInf, "Velikost souboru:", {60, 390, 1500, 255});
+    Label5 = addControl<Label>(FrInf, "0b", {1620, 390, 1680, 255});
+    Label10 = addControl<Label>(FrInf, "Datum a čas:", {60, 690, 1500, 255});
+    Label11 = addControl<Label>(FrInf, {}, {1620, 690, 1680, 255});
+    Label6 = addControl<Label>(FrInf, "Atributy:", {60, 990, 1500, 255});
     Check1 = addMark(FrInf, "Jen ke čtení", 180, 1290);
     Check2 = addMark(FrInf, "Skrytý", 1740, 1290);
     Check3 = addMark(FrInf, "Systémový", 180, 1590);
     Check4 = addMark(FrInf, "Archivovat", 1740, 1590);
     Check3->setEnabled(false);
     Check4->setEnabled(false);
-    CmndInfo = new CommandButton("Další &Informace", FrInf);
-    CmndInfo->setToolTip("Systémový dialog vlastností");
-    placeTwips(CmndInfo, 60, 2010, 1800, 375);
+    CmndInfo = addControl<CommandButton>(FrInf, "Další &Informace", {60, 2010, 1800, 375},
+                                         "Systémový dialog vlastností");
 }
 
 void Otevri::buildButtons() {
-    Command1 = new CommandButton("&Otevři", this);
+    Command1 = addControl<CommandButton>(this, "&Otevři", {6240, 3540, 1215, 375});
     Command1->setEnabled(false);
-    placeTwips(Command1, 6240, 3540, 1215, 375);
-    Command2 = new CommandButton("&Storno", this);
-    placeTwips(Command2, 7665, 3540, 1215, 375);
+    Command2 = addControl<CommandButton>(this, "&Storno", {7665, 3540, 1215, 375});
     setDefaultButton(Command1);
     setCancelButton(Command2);
 }

@@ -3,6 +3,7 @@
 #include "FolderLists.h"
 #include "editor/core/MainWindow.h"
 #include "editor/core/PathHelpers.h"
+#include "platform/ControlLayout.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -18,29 +19,18 @@ Uloz::Uloz() {
 }
 
 void Uloz::buildControls() {
-    Drive1 = new DriveListBox(this);
-    placeTwips(Drive1, 120, 120, 2760, 315);
-    Dir1 = new DirListBox(this);
-    placeTwips(Dir1, 120, 495, 2760, 2505);
-    File1 = new FileListBox(this);
-    placeTwips(File1, 3000, 120, 2400, 2880);
+    Drive1 = placed(new DriveListBox(this), {120, 120, 2760, 315});
+    Dir1 = placed(new DirListBox(this), {120, 495, 2760, 2505});
+    File1 = placed(new FileListBox(this), {3000, 120, 2400, 2880});
     openFirstReadable(*Drive1, *Dir1, {QDir::currentPath(), QDir::homePath()});
     File1->setPath(Dir1->Path());
-    Text1 = new TextBox(this);
-    Text1->setText("Jméno");
-    placeTwips(Text1, 5520, 120, 2160, 315);
-    Text2 = new ComboBox(this, true);
-    for (const char* extension : {"htm", "txt", "bat", "ini", "html", "php", "inc"})
-        Text2->AddItem(extension);
-    Text2->setEditText("html");
-    placeTwips(Text2, 5520, 495, 2160, 315);
-    Label1 = new Label("Vložte údaje !", this);
-    placeTwips(Label1, 120, 3120, 7560, 255);
-    Command1 = new CommandButton("&Ulož", this);
+    Text1 = addTextBox(this, "Jméno", {5520, 120, 2160, 315});
+    Text2 = addEditCombo(this, "html", {"htm", "txt", "bat", "ini", "html", "php", "inc"},
+                         {5520, 495, 2160, 315});
+    Label1 = addControl<Label>(this, "Vložte údaje !", {120, 3120, 7560, 255});
+    Command1 = addControl<CommandButton>(this, "&Ulož", {5040, 3540, 1215, 375});
     Command1->setEnabled(false);
-    placeTwips(Command1, 5040, 3540, 1215, 375);
-    Command2 = new CommandButton("&Storno", this);
-    placeTwips(Command2, 6465, 3540, 1215, 375);
+    Command2 = addControl<CommandButton>(this, "&Storno", {6465, 3540, 1215, 375});
     setDefaultButton(Command1);
     setCancelButton(Command2);
 }

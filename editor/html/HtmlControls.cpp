@@ -5,6 +5,7 @@
 #include "editor/files/Previews.h"
 #include "editor/services/ColorDialog.h"
 #include "editor/services/ColorText.h"
+#include "platform/ControlLayout.h"
 #include "platform/Icons.h"
 
 void governInputs(CheckBox* option, const QList<QWidget*>& inputs) {
@@ -69,23 +70,18 @@ void connectColorChoice(CommandButton* choose, ColorSwatch* swatch, Label* hex,
 
 FileChoice::FileChoice(const QString& filter, QWidget* parent)
     : QWidget(parent)
-    , FileChoose(new CommandButton("&Vyber soubor", this))
-    , PathText(new TextBox(this, true))
-    , RelativePathChk(new CheckBox("Relativně", this))
-    , Glimvan(new CommandButton({}, this))
+    , FileChoose(addControl<CommandButton>(this, "&Vyber soubor", {0, 0, 1500, 375},
+                                           "Vyber soubor obrázku"))
+    , PathText(addTextBox(this, {}, {0, 435, kWidthTwips, 525}, "Cesta k souboru", true))
+    , RelativePathChk(
+          addControl<CheckBox>(this, "Relativně", {2040, 45, 1500, 285}, "Relativní cestu"))
+    , Glimvan(addControl<CommandButton>(this, {}, {1560, 0, 375, 375},
+                                        "Zobrazit v interním html browseru"))
     , filter_(filter) {
-    FileChoose->setToolTip("Vyber soubor obrázku");
-    placeTwips(FileChoose, 0, 0, 1500, 375);
     Glimvan->setIcon(icons::picture(21));
-    Glimvan->setToolTip("Zobrazit v interním html browseru");
     Glimvan->setEnabled(false);
-    placeTwips(Glimvan, 1560, 0, 375, 375);
     RelativePathChk->setValue(1);
-    RelativePathChk->setToolTip("Relativní cestu");
-    placeTwips(RelativePathChk, 2040, 45, 1500, 285);
     PathText->setLocked(true);
-    PathText->setToolTip("Cesta k souboru");
-    placeTwips(PathText, 0, 435, kWidthTwips, 525);
     connect(FileChoose, &QPushButton::clicked, this, &FileChoice::FileChoose_Click);
     connect(RelativePathChk, &CheckBox::Click, this, &FileChoice::RelativePathChk_Click);
     connect(Glimvan, &QPushButton::clicked, this, &FileChoice::Glimvan_Click);

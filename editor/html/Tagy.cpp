@@ -1,41 +1,10 @@
 #include "Tagy.h"
 #include "editor/core/WriteBack.h"
+#include "platform/ControlLayout.h"
 #include "platform/Windows.h"
 #include <QSignalBlocker>
 
 namespace {
-Label* addLabel(QWidget* parent, const QString& caption, int top) {
-    auto* label = new Label(caption, parent);
-    placeTwips(label, 120, top, 1700, 285);
-    return label;
-}
-
-ComboBox* addCombo(QWidget* parent, const QString& tip, const QStringList& items,
-                   const QString& text, int top) {
-    auto* combo = new ComboBox(parent, true);
-    combo->setToolTip(tip);
-    for (const QString& item : items)
-        combo->AddItem(item);
-    combo->setEditText(text);
-    placeTwips(combo, 1860, top, 1740, 315);
-    return combo;
-}
-
-CommandButton* addButton(QWidget* parent, const QString& caption, const QString& tip, int left,
-                         int top) {
-    auto* button = new CommandButton(caption, parent);
-    button->setToolTip(tip);
-    placeTwips(button, left, top, 1215, 375);
-    return button;
-}
-
-ListBox* addList(QWidget* parent, const QString& tip, int left) {
-    auto* list = new ListBox(parent);
-    list->setToolTip(tip);
-    placeTwips(list, left, 1440, 2460, 1800);
-    return list;
-}
-
 // Adding and removing rows is no click on a row: the other list's selection stays.
 void insertRow(ListBox* list, const QString& text) {
     const QSignalBlocker quiet(list);
@@ -57,25 +26,23 @@ Tagy::Tagy()
 }
 
 void Tagy::buildInputs() {
-    Label3 = addLabel(this, "Tag :", 150);
-    TagText = new TextBox(this);
-    TagText->setText("TAG");
-    TagText->setToolTip("Název tagu");
-    placeTwips(TagText, 1860, 120, 1740, 315);
-    Check1 = new CheckBox("&Uzavřený tag", this);
-    Check1->setToolTip("Ohraničený, nebo single");
+    Label3 = addControl<Label>(this, "Tag :", {120, 150, 1700, 285});
+    TagText = addTextBox(this, "TAG", {1860, 120, 1740, 315}, "Název tagu");
+    Check1 = addControl<CheckBox>(this, "&Uzavřený tag", {3720, 135, 1620, 285},
+                                  "Ohraničený, nebo single");
     Check1->setValue(1);
-    placeTwips(Check1, 3720, 135, 1620, 285);
-    Label1 = addLabel(this, "Atribut tagu :", 570);
-    Atribut = addCombo(this, "Jméno atributu", {"ALIGN", "WIDTH", "HEIGHT", "SIZE", "COLOR", "URL"},
-                       "Atribut", 540);
-    Label2 = addLabel(this, "Hodnota atributu :", 990);
-    Hodnota = addCombo(this, "Hodnota atributu",
-                       {"LEFT", "RIGHT", "CENTER", "TOP", "MIDDLE", "DOWN", "#000000", "#FFFFFF",
-                        "100%", "50%", "file:///?.htm", "http://www.?.cz/"},
-                       "Hodnota", 960);
-    Command1 = addButton(this, "&Přidej", "Přidá vybranou hodnotu", 3720, 510);
-    Command2 = addButton(this, "O&deber", "Odebre vybranou položku", 3720, 930);
+    Label1 = addControl<Label>(this, "Atribut tagu :", {120, 570, 1700, 285});
+    Atribut = addEditCombo(this, "Atribut", {"ALIGN", "WIDTH", "HEIGHT", "SIZE", "COLOR", "URL"},
+                           {1860, 540, 1740, 315}, "Jméno atributu");
+    Label2 = addControl<Label>(this, "Hodnota atributu :", {120, 990, 1700, 285});
+    Hodnota = addEditCombo(this, "Hodnota",
+                           {"LEFT", "RIGHT", "CENTER", "TOP", "MIDDLE", "DOWN", "#000000",
+                            "#FFFFFF", "100%", "50%", "file:///?.htm", "http://www.?.cz/"},
+                           {1860, 960, 1740, 315}, "Hodnota atributu");
+    Command1 = addControl<CommandButton>(this, "&Přidej", {3720, 510, 1215, 375},
+                                         "Přidá vybranou hodnotu");
+    Command2 = addControl<CommandButton>(this, "O&deber", {3720, 930, 1215, 375},
+                                         "Odebre vybranou položku");
     connect(Atribut, &QComboBox::editTextChanged, this, &Tagy::Atribut_Change);
     connect(Hodnota, &QComboBox::editTextChanged, this, &Tagy::Hodnota_Change);
     connect(Command1, &QPushButton::clicked, this, &Tagy::Command1_Click);
@@ -83,12 +50,12 @@ void Tagy::buildInputs() {
 }
 
 void Tagy::buildLists() {
-    Atributs = addList(this, "Vybrané atributy", 120);
-    Values = addList(this, "Vybrané hodnoty", 2700);
+    Atributs = placed(new ListBox(this), {120, 1440, 2460, 1800}, "Vybrané atributy");
+    Values = placed(new ListBox(this), {2700, 1440, 2460, 1800}, "Vybrané hodnoty");
     connect(Atributs, &ListBox::Click, this, &Tagy::Atributs_Click);
     connect(Values, &ListBox::Click, this, &Tagy::Values_Click);
-    Command3 = addButton(this, "&Ok", "OK", 2700, 3420);
-    Command4 = addButton(this, "&Storno", "Storno", 3960, 3420);
+    Command3 = addControl<CommandButton>(this, "&Ok", {2700, 3420, 1215, 375}, "OK");
+    Command4 = addControl<CommandButton>(this, "&Storno", {3960, 3420, 1215, 375}, "Storno");
     connectButtons(Command3, Command4);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/core/MainWindow.h"
 #include "editor/core/TextFormat.h"
 #include "editor/core/WriteBack.h"
+#include "platform/ControlLayout.h"
 #include "platform/Cp1250.h"
 #include "platform/Windows.h"
 
@@ -14,30 +15,15 @@ void paint(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
     widget->setPalette(colours);
     if (role == QPalette::Window) widget->setAutoFillBackground(true);
 }
-
-Label* addLabel(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* label = new Label(caption, parent);
-    placeTwips(label, left, top, width, 285);
-    return label;
-}
-
-CheckBox* addCheck(QWidget* parent, const QString& caption, int top) {
-    auto* box = new CheckBox(caption, parent);
-    placeTwips(box, 120, top, 1800, 285);
-    return box;
-}
 } // namespace
 
 Vytvor::Vytvor()
     : HtmlDialog("HTML  - Vytvoření", 6300, 5340) {
-    TabStrip1 = new QTabBar(this);
+    TabStrip1 = placed(new QTabBar(this), {120, 60, 6060, 360});
     TabStrip1->setTabToolTip(TabStrip1->addTab("Hlavní"), "Nastavení stránky");
     TabStrip1->setTabToolTip(TabStrip1->addTab("Barvy"), "Nastavení barev stránky");
-    placeTwips(TabStrip1, 120, 60, 6060, 360);
-    Hlavni = new QWidget(this);
-    Barvy = new QWidget(this);
-    for (QWidget* frame : {Hlavni, Barvy})
-        placeTwips(frame, 120, 480, 6060, 4200);
+    Hlavni = placed(new QWidget(this), {120, 480, 6060, 4200});
+    Barvy = placed(new QWidget(this), {120, 480, 6060, 4200});
     Barvy->hide();
     connect(TabStrip1, &QTabBar::currentChanged, this, &Vytvor::TabStrip1_Click);
     buildMainPage();
@@ -48,43 +34,35 @@ Vytvor::Vytvor()
 }
 
 void Vytvor::buildMainPage() {
-    Label8 = addLabel(Hlavni, "Nadpis stránky :", 120, 150, 1800);
-    Text2 = new TextBox(Hlavni);
-    Text2->setText("Stránka ");
+    Label8 = addControl<Label>(Hlavni, "Nadpis stránky :", {120, 150, 1800, 285});
+    Text2 = addTextBox(Hlavni, "Stránka ", {2040, 120, 3900, 315});
     Text2->line()->setAlignment(Qt::AlignCenter);
-    placeTwips(Text2, 2040, 120, 3900, 315);
-    Check3 = addCheck(Hlavni, "Url Base", 570);
-    Text3 = new TextBox(Hlavni);
-    placeTwips(Text3, 2040, 540, 3900, 315);
+    Check3 = addControl<CheckBox>(Hlavni, "Url Base", {120, 570, 1800, 285});
+    Text3 = addTextBox(Hlavni, {}, {2040, 540, 3900, 315});
     governInputs(Check3, {Text3});
-    Check8 = addCheck(Hlavni, "BaseFont", 990);
-    HScroll1 = makeScrollBar(Hlavni, Qt::Horizontal, 1, 7, 1);
-    placeTwips(HScroll1, 2040, 1005, 3300, 255);
-    Label14 = makeValueLabel(HScroll1, Hlavni);
-    placeTwips(Label14, 5460, 990, 480, 285);
+    Check8 = addControl<CheckBox>(Hlavni, "BaseFont", {120, 990, 1800, 285});
+    HScroll1 = placed(makeScrollBar(Hlavni, Qt::Horizontal, 1, 7, 1), {2040, 1005, 3300, 255});
+    Label14 = placed(makeValueLabel(HScroll1, Hlavni), {5460, 990, 480, 285});
     governInputs(Check8, {HScroll1});
     buildMarginRows(1410);
-    IsPicture = addCheck(Hlavni, "Obrázek &pozadí", 2550);
-    Files = new FileChoice(kImageFilter, Hlavni);
-    placeTwips(Files, 1140, 2850, FileChoice::kWidthTwips, FileChoice::kHeightTwips);
-    ChkBGProp = new CheckBox("Obrázek fixovaný na pozadí", Hlavni);
-    placeTwips(ChkBGProp, 1140, 3870, 3600, 285);
+    IsPicture = addControl<CheckBox>(Hlavni, "Obrázek &pozadí", {120, 2550, 1800, 285});
+    Files = placed(new FileChoice(kImageFilter, Hlavni),
+                   {1140, 2850, FileChoice::kWidthTwips, FileChoice::kHeightTwips});
+    ChkBGProp = addControl<CheckBox>(Hlavni, "Obrázek fixovaný na pozadí", {1140, 3870, 3600, 285});
     governInputs(IsPicture, Files->controls() << ChkBGProp);
 }
 
 void Vytvor::buildMarginRows(int top) {
-    ChkMargin = addCheck(Hlavni, "Odsazení", top);
-    ChkMargin->setToolTip("Odsazebí stránky od okraje (MARGIN)");
-    addLabel(Hlavni, "Horizontálně", 2040, top, 1200);
-    HsMarginH = makeScrollBar(Hlavni, Qt::Horizontal, 1, 100, 1, 10);
-    placeTwips(HsMarginH, 3300, top + 15, 2040, 255);
-    LblMarginH = makeValueLabel(HsMarginH, Hlavni);
-    placeTwips(LblMarginH, 5460, top, 480, 285);
-    addLabel(Hlavni, "Vertikálně", 2040, top + 420, 1200);
-    VsMarginV = makeScrollBar(Hlavni, Qt::Vertical, 1, 100, 1, 10);
-    placeTwips(VsMarginV, 3300, top + 360, 255, 600);
-    LblMarginV = makeValueLabel(VsMarginV, Hlavni);
-    placeTwips(LblMarginV, 3660, top + 420, 480, 285);
+    ChkMargin = addControl<CheckBox>(Hlavni, "Odsazení", {120, top, 1800, 285},
+                                     "Odsazebí stránky od okraje (MARGIN)");
+    addControl<Label>(Hlavni, "Horizontálně", {2040, top, 1200, 285});
+    HsMarginH =
+        placed(makeScrollBar(Hlavni, Qt::Horizontal, 1, 100, 1, 10), {3300, top + 15, 2040, 255});
+    LblMarginH = placed(makeValueLabel(HsMarginH, Hlavni), {5460, top, 480, 285});
+    addControl<Label>(Hlavni, "Vertikálně", {2040, top + 420, 1200, 285});
+    VsMarginV =
+        placed(makeScrollBar(Hlavni, Qt::Vertical, 1, 100, 1, 10), {3300, top + 360, 255, 600});
+    LblMarginV = placed(makeValueLabel(VsMarginV, Hlavni), {3660, top + 420, 480, 285});
     governInputs(ChkMargin, {HsMarginH, VsMarginV});
 }
 
@@ -105,31 +83,26 @@ void Vytvor::buildColourPage() {
     int top = 120;
     for (std::size_t i = 0; i < std::size(rows); ++i, top += 420) {
         const Row& row = rows[i];
-        Label3[i] = addLabel(Barvy, row.caption, 120, top + 30, 1560);
-        *row.check = new CheckBox({}, Barvy);
-        placeTwips(*row.check, 1740, top + 30, 300, 285);
-        *row.choose = new CommandButton("Vyber", Barvy);
-        placeTwips(*row.choose, 2100, top, 900, 345);
-        *row.swatch = new ColorSwatch(row.start, Barvy);
-        placeTwips(*row.swatch, 3120, top, 600, 345);
-        *row.hex = makeHexLabel(Barvy);
-        placeTwips(*row.hex, 3840, top + 30, 1200, 285);
+        Label3[i] = addControl<Label>(Barvy, row.caption, {120, top + 30, 1560, 285});
+        *row.check = addControl<CheckBox>(Barvy, {}, {1740, top + 30, 300, 285});
+        *row.choose = addControl<CommandButton>(Barvy, "Vyber", {2100, top, 900, 345});
+        *row.swatch = placed(new ColorSwatch(row.start, Barvy), {3120, top, 600, 345});
+        *row.hex = placed(makeHexLabel(Barvy), {3840, top + 30, 1200, 285});
         governInputs(*row.check, {*row.choose});
     }
     buildColourPreviews();
 }
 
 void Vytvor::buildColourPreviews() {
-    Text1 = new TextBox(Barvy, true);
-    Text1->setText("aábcčdďeéěfghchiíjklmnoóprřsštťuúůvwxyýzž\n"
-                   "AÁBCČDĎEÉĚFGHCHIÍJKLMNOÓPQRŘSŠTŤUÚVWXYÝZŽ\n");
-    Text1->setToolTip("Náhled na barvy");
+    Text1 = addTextBox(Barvy,
+                       "aábcčdďeéěfghchiíjklmnoóprřsštťuúůvwxyýzž\n"
+                       "AÁBCČDĎEÉĚFGHCHIÍJKLMNOÓPQRŘSŠTŤUÚVWXYÝZŽ\n",
+                       {120, 2340, 5820, 900}, "Náhled na barvy", true);
     paint(Text1->area(), QPalette::Base, 0xFFFFFF);
     Text1->area()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    placeTwips(Text1, 120, 2340, 5820, 900);
-    Label5 = addLabel(Barvy, "Link", 120, 3360, 1800);
-    Label6 = addLabel(Barvy, "Aktivni Link", 2040, 3360, 1800);
-    Label7 = addLabel(Barvy, "Navštívený Link", 3960, 3360, 1980);
+    Label5 = addControl<Label>(Barvy, "Link", {120, 3360, 1800, 285});
+    Label6 = addControl<Label>(Barvy, "Aktivni Link", {2040, 3360, 1800, 285});
+    Label7 = addControl<Label>(Barvy, "Navštívený Link", {3960, 3360, 1980, 285});
     connectColorChoice(Command4, Label1, Label2, [this](Rgb colour) {
         paint(Text1->area(), QPalette::Base, colour);
         for (Label* label : {Label5, Label6, Label7})

@@ -1,8 +1,8 @@
 #include "MainForm.h"
-#include "MenuItems.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
 #include "editor/core/Program.h"
+#include "editor/core/Progress.h"
 #include "editor/core/SettingsFile.h"
 #include "editor/services/Visual.h"
 #include "platform/Twips.h"
@@ -66,25 +66,20 @@ MainForm::MainForm() {
     resize(640, 480);
 }
 
-void MainForm::buildMenus() {
-    buildFileMenu();
-    buildTextMenu();
-    buildHtmlMenu();
-}
-
-void MainForm::buildWindowOptions() {
-    MnuPopUp = mnufile->addMenu("Úpravy okna");
-    mnucust = MnuPopUp->addAction("Uprav toolbar");
-    MnuTS = menus::addCheckItem(MnuPopUp, "Zobrazir toolbar", true);
-    MnuSBS = menus::addCheckItem(MnuPopUp, "Zobrazit stavový řádek", true);
-    mnuFTS = menus::addCheckItem(MnuPopUp, "Zobrazit Filetab", true);
-    MnuAllTop = menus::addCheckItem(MnuPopUp, "Vždy navrchu", false);
-    connect(mnucust, &QAction::triggered, this, [this] { Toolbar1->Customize(this); });
-    // A chosen item has its check mark inverted by Qt already; the bar follows the mark.
-    connect(MnuTS, &QAction::triggered, this, [this] { showBar(MnuTS, Toolbar1); });
-    connect(MnuSBS, &QAction::triggered, this, [this] { showBar(MnuSBS, Bar1); });
-    connect(mnuFTS, &QAction::triggered, this, [this] { showBar(mnuFTS, FileTab); });
-    connect(MnuAllTop, &QAction::triggered, this, &MainForm::MnuAllTop_Click);
+// A chosen item has its check mark inverted by Qt already; the bar follows the mark.
+std::vector<menus::Row> MainForm::windowOptionRows() {
+    using namespace menus;
+    return {
+        item("Uprav toolbar", "mnucust", "",
+             [](MainForm& main) { main.Toolbar1->Customize(&main); }),
+        check("Zobrazir toolbar", "MnuTS", "", true,
+              [](MainForm& main) { main.showBar(main.MnuTS, main.Toolbar1); }),
+        check("Zobrazit stavový řádek", "MnuSBS", "", true,
+              [](MainForm& main) { main.showBar(main.MnuSBS, main.Bar1); }),
+        check("Zobrazit Filetab", "mnuFTS", "", true,
+              [](MainForm& main) { main.showBar(main.mnuFTS, main.FileTab); }),
+        check("Vždy navrchu", "MnuAllTop", "", false, &MainForm::MnuAllTop_Click),
+    };
 }
 
 void MainForm::buildClientArea() {
@@ -141,8 +136,8 @@ MainWindowParts MainForm::parts() {
 void MainForm::setBusy(bool busy) {
     Text1->setReadOnly(busy);
     FileTab->setEnabled(!busy);
-    mnuquit->setEnabled(!busy);
-    Mnu_FreeMen->setEnabled(!busy);
+    menuItem("mnuquit")->setEnabled(!busy);
+    menuItem("Mnu_FreeMen")->setEnabled(!busy);
 }
 
 void MainForm::ArrangeMainWindow() {
@@ -194,7 +189,9 @@ void MainForm::mnumore_Click() {
     windows::get<Visual>().Show(this);
 }
 
+// A work that yields to the event loop must end before the program may.
 bool MainForm::Form_QueryUnload() {
+    if (YieldingWork::running()) return false;
     SaveSettings();
     return true;
 }

@@ -3,16 +3,17 @@
 // the progress bar, the state timer and the menus.
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
+#include "editor/main/MenuTable.h"
 #include "platform/Bars.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/RichTextBox.h"
 #include "platform/Toolbar.h"
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <functional>
 #include <vector>
 
 class MainForm : public Form {
@@ -28,60 +29,14 @@ public:
     Timer* Timer1;
 
     QMenuBar* menuBar;
-    QMenu* mnufile;
-    QAction* mnuclean;
-    QAction* mnunewclip;
-    QAction* mnucreate;
-    QAction* mnuHTML_fset;
-    QAction* mnutemplate;
-    QAction* mnuopen;
-    QAction* mnu_open_st;
-    QAction* Mnu_Reload_File;
-    QAction* mnusave;
-    QAction* mnu_save_st;
-    QAction* Mnu_SaveFast;
-    QAction* mnuulvyb;
+    // The items that other code reaches; menuItem() finds any item by its name.
     QMenu* MnuPopUp;
-    QAction* mnucust;
     QAction* MnuTS;
     QAction* MnuSBS;
     QAction* mnuFTS;
     QAction* MnuAllTop;
-    QAction* mnudir;
-    QAction* mnucalk;
-    QAction* mnupozn;
-    QAction* mnuklavesnice;
-    QAction* mnu_utiliti_dos_unix;
-    QAction* Mnu_Conv_Charset;
-    QAction* mnu_analysis;
-    QAction* mnu_crc;
-    QAction* Mnu_Lock;
-    QAction* Mnu_Open_Next_Window;
-    QAction* Mnu_FreeMen;
-    QAction* mnuprint;
-    QAction* mnuquit;
-    QMenu* mnutext;
-    QAction* mnubasic;
     QAction* mnuitalic;
     QAction* mnuEditBold;
-    QMenu* mnusize;
-    QAction* mnu08;
-    QAction* mnu10;
-    QAction* mnu12;
-    QAction* mnu14;
-    QAction* mnu17;
-    QAction* mnu24;
-    QAction* mnuinvert;
-    QAction* mnu_Text_Dos;
-    QAction* mnumore;
-    QMenu* MnuHTML;
-
-    // The menu items that the state tick enables by the file name, the clipboard, the text
-    // and the selection; each menu adds its own.
-    std::vector<QAction*> fileItems;
-    std::vector<QAction*> clipboardItems;
-    std::vector<QAction*> textItems;
-    std::vector<QAction*> selectionItems;
 
     // Inner size of the window below the menu bar, in twips.
     int clientWidth() const;
@@ -128,7 +83,7 @@ public:
     // What the shared layer and the other windows use of the window.
     MainWindowParts parts();
 
-    // A menu item by its name, for the menus built from tables.
+    // A menu item by its object name, also one no menu shows yet; nullptr for an unknown name.
     QAction* menuItem(const QString& name) const;
 
 protected:
@@ -139,19 +94,24 @@ protected:
 
 private:
     void buildMenus();
-    void buildFileMenu();
-    void buildWindowOptions();
+    // Each menu's rows; unplacedRows() are items the toolbar runs before their menus exist.
+    static std::vector<menus::Row> fileMenuRows();
+    static std::vector<menus::Row> windowOptionRows();
+    static std::vector<menus::Row> textMenuRows();
+    static std::vector<menus::Row> htmlMenuRows();
+    static std::vector<menus::Row> unplacedRows();
+    void addRows(QWidget* menu, const std::vector<menus::Row>& rows);
+    QAction* addRow(const menus::Row& row, QObject* parent);
     void buildToolbar();
-    void buildTextMenu();
-    void buildHtmlMenu();
-    QAction* addMenuItem(QMenu* menu, const char* caption, const char* name, const char* shortcut,
-                         const std::function<void(MainForm&)>& action);
     void updateStatusPanels();
     void setBusy(bool busy);
     void buildClientArea();
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);
     QWidget* client_;
+    QHash<QString, QAction*> items_; // by object name
+    // The items the state tick switches, each with its rule.
+    std::vector<std::pair<QAction*, menus::Rule>> ruledItems_;
     bool tickFailing_ = false;
     bool currentTextStale_ = false;
 };

@@ -1,6 +1,5 @@
 // The File menu of the main window.
 #include "MainForm.h"
-#include "MenuItems.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Program.h"
@@ -13,74 +12,63 @@
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 
-using namespace menus;
-
 namespace {
-// Items whose windows come later stand in the menu, disabled until then.
-QAction* addWaitingItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* item = addItem(menu, caption, shortcut);
-    item->setEnabled(false);
-    return item;
-}
-
 bool confirmed(const QString& question, const QString& title) {
     return prompts::msgBox(question, title, prompts::Buttons::YesNo, prompts::Icon::Exclamation) ==
            prompts::Answer::Yes;
 }
+
+void newDocument(MainForm&) {
+    NewDocument();
+}
+
+void saveSelection(MainForm&) {
+    SaveSelectionAs();
+}
+
+// A window shown modeless with the main window as owner.
+template <class Window> void showOwned(MainForm& main) {
+    windows::get<Window>().Show(&main);
+}
 } // namespace
 
-void MainForm::buildFileMenu() {
-    mnufile = menuBar->addMenu("&Soubor");
-    mnuclean = addItem(mnufile, "&Nový", QKeySequence("Ctrl+N"));
-    mnunewclip = addItem(mnufile, "Nový ze schránky");
-    mnucreate = addItem(mnufile, "&Vytvoř Html");
-    mnuHTML_fset = addWaitingItem(mnufile, "Frameset");
-    mnutemplate = addWaitingItem(mnufile, "Vzorky", Qt::Key_F9);
-    mnufile->addSeparator();
-    mnuopen = addItem(mnufile, "&Otevři", QKeySequence("Ctrl+O"));
-    mnu_open_st = addItem(mnufile, "Otevři standartně");
-    Mnu_Reload_File = addItem(mnufile, "&Reload souboru", QKeySequence("Ctrl+R"));
-    mnufile->addSeparator();
-    mnusave = addItem(mnufile, "&Ulož jako ...", QKeySequence("Ctrl+S"));
-    mnu_save_st = addItem(mnufile, "Ulož jako (standartně)");
-    Mnu_SaveFast = addItem(mnufile, "Ulož rychle");
-    mnuulvyb = addItem(mnufile, "Ulož výběr");
-    mnufile->addSeparator();
-    buildWindowOptions();
-    mnudir = addItem(mnufile, "Adresář...");
-    mnucalk = addWaitingItem(mnufile, "Kalkulačka");
-    mnupozn = addWaitingItem(mnufile, "Poznámky", Qt::Key_F7);
-    mnuklavesnice = addWaitingItem(mnufile, "Klávesnice");
-    mnu_utiliti_dos_unix = addWaitingItem(mnufile, "Konverze dos - unix");
-    Mnu_Conv_Charset = addWaitingItem(mnufile, "Konverze znakové sady");
-    mnu_analysis = addWaitingItem(mnufile, "&Analýza", Qt::Key_F4);
-    mnu_crc = addWaitingItem(mnufile, "CRC");
-    Mnu_Lock = addWaitingItem(mnufile, "Zamknout program");
-    Mnu_Open_Next_Window = addItem(mnufile, "Otevřít další okno", Qt::Key_F6);
-    Mnu_FreeMen = addItem(mnufile, "Uvolni &paměť");
-    mnuprint = addWaitingItem(mnufile, "&Tiskni", QKeySequence("Ctrl+P"));
-    mnufile->addSeparator();
-    mnuquit = addItem(mnufile, "&Konec", QKeySequence("Ctrl+Q"));
-
-    fileItems = {Mnu_Reload_File, Mnu_SaveFast};
-    clipboardItems = {mnunewclip};
-    textItems = {mnuclean, mnusave, mnu_save_st};
-    selectionItems = {mnuulvyb};
-
-    connect(mnuclean, &QAction::triggered, this, [] { NewDocument(); });
-    connect(mnunewclip, &QAction::triggered, this, &MainForm::mnunewclip_Click);
-    connect(mnucreate, &QAction::triggered, this, [this] { windows::get<Vytvor>().Show(this); });
-    connect(mnuopen, &QAction::triggered, this, [this] { windows::get<Otevri>().Show(this); });
-    connect(mnu_open_st, &QAction::triggered, this, &MainForm::mnu_open_st_Click);
-    connect(Mnu_Reload_File, &QAction::triggered, this, &MainForm::Mnu_Reload_File_Click);
-    connect(mnusave, &QAction::triggered, this, [this] { windows::get<Uloz>().Show(this); });
-    connect(mnu_save_st, &QAction::triggered, this, &MainForm::mnu_save_st_Click);
-    connect(Mnu_SaveFast, &QAction::triggered, this, &MainForm::Mnu_SaveFast_Click);
-    connect(mnuulvyb, &QAction::triggered, this, [] { SaveSelectionAs(); });
-    connect(mnudir, &QAction::triggered, this, [this] { ChooseDialogFolder(this); });
-    connect(Mnu_Open_Next_Window, &QAction::triggered, this, &MainForm::Mnu_Open_Next_Window_Click);
-    connect(Mnu_FreeMen, &QAction::triggered, this, &MainForm::Mnu_FreeMen_Click);
-    connect(mnuquit, &QAction::triggered, this, &QWidget::close);
+std::vector<menus::Row> MainForm::fileMenuRows() {
+    using namespace menus;
+    return {
+        item("&Nový", "mnuclean", "Ctrl+N", newDocument, Rule::Text),
+        item("Nový ze schránky", "mnunewclip", "", &MainForm::mnunewclip_Click,
+             Rule::ClipboardText),
+        item("&Vytvoř Html", "mnucreate", "", showOwned<Vytvor>),
+        waiting("Frameset", "mnuHTML_fset"),
+        waiting("Vzorky", "mnutemplate", "F9"),
+        separator("mnuline2"),
+        item("&Otevři", "mnuopen", "Ctrl+O", showOwned<Otevri>),
+        item("Otevři standartně", "mnu_open_st", "", &MainForm::mnu_open_st_Click),
+        item("&Reload souboru", "Mnu_Reload_File", "Ctrl+R", &MainForm::Mnu_Reload_File_Click,
+             Rule::FileName),
+        separator("mnu07"),
+        item("&Ulož jako ...", "mnusave", "Ctrl+S", showOwned<Uloz>, Rule::Text),
+        item("Ulož jako (standartně)", "mnu_save_st", "", &MainForm::mnu_save_st_Click, Rule::Text),
+        item("Ulož rychle", "Mnu_SaveFast", "", &MainForm::Mnu_SaveFast_Click, Rule::FileName),
+        item("Ulož výběr", "mnuulvyb", "", saveSelection, Rule::Selection),
+        separator("mnuline6"),
+        submenu("Úpravy okna", "MnuPopUp", windowOptionRows()),
+        item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
+        waiting("Kalkulačka", "mnucalk"),
+        waiting("Poznámky", "mnupozn", "F7"),
+        waiting("Klávesnice", "mnuklavesnice"),
+        waiting("Konverze dos - unix", "mnu_utiliti_dos_unix"),
+        waiting("Konverze znakové sady", "Mnu_Conv_Charset"),
+        waiting("&Analýza", "mnu_analysis", "F4"),
+        waiting("CRC", "mnu_crc"),
+        waiting("Zamknout program", "Mnu_Lock"),
+        item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",
+             &MainForm::Mnu_Open_Next_Window_Click),
+        item("Uvolni &paměť", "Mnu_FreeMen", "", &MainForm::Mnu_FreeMen_Click),
+        waiting("&Tiskni", "mnuprint", "Ctrl+P"),
+        separator("mnuline10"),
+        item("&Konec", "mnuquit", "Ctrl+Q", [](MainForm& main) { main.close(); }),
+    };
 }
 
 void MainForm::mnunewclip_Click() {

@@ -9,17 +9,10 @@
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QApplication>
-#include <functional>
 
 namespace {
-using Command = std::function<void(MainForm&)>;
-
-struct Item {
-    const char* caption; // nullptr for a separator
-    const char* name;
-    const char* shortcut;
-    Command action; // empty: the item's window comes later, the item waits disabled
-};
+using menus::Row;
+using Command = menus::Handler;
 
 Command wrap(const char* opening, const char* closing) {
     return [=](MainForm&) { ReplaceSelection(opening + SelectedText() + closing); };
@@ -57,123 +50,119 @@ void removeTags(MainForm&) {
     QApplication::restoreOverrideCursor();
 }
 
-const std::vector<std::pair<const char*, std::vector<Item>>>& submenus() {
-    static const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
-        {"Framesy",
-         {{"Frame", "mnuHTML_Fme", "", {}},
-          {"Noframes", "mnuhtml_fno", "", wrap("<NOFRAMES>", "</NOFRAMES>")}}},
-        {"Tabulky",
-         {{"Vlož tabulku", "mnutable", "", {}},
-          {"Vlož řádek", "mnurow", "", {}},
-          {"Vlož buňku", "mnucell", "", {}}}},
-        {"Hypertextové odkazy",
-         {{"Vložit kotvu", "mnukotva", "", {}},
-          {"Odkaz na kotvu", "mnuodkaz", "", {}},
-          {"Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K", {}},
-          {"Mail-to", "mnumailto", "Ctrl+M", {}}}},
-        {"Seznamy",
-         {{"Normální seznam", "mnulist", "", {}},
-          {"Číslovaný seznam", "mnulistcount", "", {}},
-          {"Seznam definic", "MnuListDef", "", {}},
-          {"Číslovaný seznam z výběru", "mnu_HTML_sel_num_list", "", listFromLines("OL")},
-          {"Seznam z výběru", "mnu_HTML_sel_list", "", listFromLines("UL")}}},
-        {"Odstavec",
-         {{"Odstavec", "mnuparagraph", "", {}},
-          {"Centrovat", "MnuCenter", "Ctrl+E", wrap("<CENTER>", "</CENTER>")},
-          {"Odřádkovat", "mnubr", "", insert("<BR>")},
-          {"Předformátovaný text", "mnupre", "", wrap("<PRE>", "</PRE>")},
-          {"Citovaný text", "mnucitetext", "", wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")},
-          {"Bez zalamování", "MnuHTML_Nobr", "", wrap("<NOBR>", "</NOBR>")},
-          {"Bežící text", "MnuHTML_Marquee", "", wrap("<MARQUEE>", "</MARQUEE>")}}},
-        {"Styl textu",
-         {{"Nadpis", "mnulabel", "Ctrl+L", {}},
-          {"Citát", "mnucite", "", wrap("<CITE>", "</CITE>")},
-          {"Adresa", "mnuadress", "", wrap("<ADDRESS>", "</ADDRESS>")},
-          {"Pevnou šířkou znaku", "mnutt", "", wrap("<TT>", "</TT>")},
-          {"Programový kód", "MnuHTML_code", "", wrap("<CODE>", "</CODE>")},
-          {"Příklad, vzorek", "MnuHTML_samp", "", wrap("<SAMP>", "</SAMP>")},
-          {"Ehm...", "MnuHTML_em", "", wrap("<EM>", "</EM>")},
-          {nullptr, "mnu11", "", {}},
-          {"Tučně", "MnuBold", "Ctrl+B", wrap("<B>", "</B>")},
-          {"Kurzívou", "MnuHtmlI", "Ctrl+I", wrap("<I>", "</I>")},
-          {"Podtrženě", "mnuHTMLU", "Ctrl+U", wrap("<U>", "</U>")},
-          {"Přeškrtnutě", "mnustrike", "", wrap("<STRIKE>", "</STRIKE>")},
-          {"Velké písmo", "mnuhttpbig", "", wrap("<BIG>", "</BIG>")},
-          {"Malé písmo", "mnusmaal", "", wrap("<SMALL>", "</SMALL>")},
-          {"&Silně", "mnu_strong", "", wrap("<STRONG>", "</STRONG>")},
-          {nullptr, "mnu04", "", {}},
-          {"Horní index", "mnusup", "", wrap("<SUP>", "</SUP>")},
-          {"Dolní index", "mnusub", "", wrap("<SUB>", "</SUB>")},
-          {"font textu (barva)", "mnubarva", "", {}}}},
-        {"Speciální znaky",
-         {{"<", "MnuHTMLeft", "", insert("&lt;")},
-          {">", "MnuHTMLright", "", insert("&gt;")},
-          {"&&", "mnuHTMLAnd", "", insert("&amp;")},
-          {"©", "Mnu_HTML_CharCopyright", "", insert("&copy;")},
-          {"\"", "MNU_HTML_Quot", "", insert("&quot;")},
-          {"Nedělitelná mezera", "MnuHTMLnobr", "", insert("&nbsp;")},
-          {"ASCII kód", "MnuHTMLASCII", "", {}}}},
-        {"Efekty",
-         {{"Publikovatelný HTML kód", "Mnu_HTMLpublishcode", "", computed(PublishableHtml)},
-          {"Vlna <SUP><SUB>", "Mnu_Html_Effect_Wave", "", computed(HtmlWave)},
-          {"Barevný přechod textu", "Mnu_HTML_ColorFade", "", {}},
-          {"Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)},
-          {"Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)},
-          {"Zlomek", "mnubreak", "", {}}}}};
-    return menus;
+// The Html menu's submenus, between its head and its tail.
+std::vector<Row> submenus() {
+    using namespace menus;
+    return {
+        submenu("Framesy", "mnuframes",
+                {
+                    waiting("Frame", "mnuHTML_Fme"),
+                    item("Noframes", "mnuhtml_fno", "", wrap("<NOFRAMES>", "</NOFRAMES>")),
+                }),
+        submenu("Tabulky", "mnutables",
+                {
+                    waiting("Vlož tabulku", "mnutable"),
+                    waiting("Vlož řádek", "mnurow"),
+                    waiting("Vlož buňku", "mnucell"),
+                }),
+        submenu("Hypertextové odkazy", "mnuhyper",
+                {
+                    waiting("Vložit kotvu", "mnukotva"),
+                    waiting("Odkaz na kotvu", "mnuodkaz"),
+                    waiting("Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K"),
+                    waiting("Mail-to", "mnumailto", "Ctrl+M"),
+                }),
+        submenu(
+            "Seznamy", "mnulists",
+            {
+                waiting("Normální seznam", "mnulist"),
+                waiting("Číslovaný seznam", "mnulistcount"),
+                waiting("Seznam definic", "MnuListDef"),
+                item("Číslovaný seznam z výběru", "mnu_HTML_sel_num_list", "", listFromLines("OL")),
+                item("Seznam z výběru", "mnu_HTML_sel_list", "", listFromLines("UL")),
+            }),
+        submenu("Odstavec", "mnuodst",
+                {
+                    waiting("Odstavec", "mnuparagraph"),
+                    item("Centrovat", "MnuCenter", "Ctrl+E", wrap("<CENTER>", "</CENTER>")),
+                    item("Odřádkovat", "mnubr", "", insert("<BR>")),
+                    item("Předformátovaný text", "mnupre", "", wrap("<PRE>", "</PRE>")),
+                    item("Citovaný text", "mnucitetext", "", wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")),
+                    item("Bez zalamování", "MnuHTML_Nobr", "", wrap("<NOBR>", "</NOBR>")),
+                    item("Bežící text", "MnuHTML_Marquee", "", wrap("<MARQUEE>", "</MARQUEE>")),
+                }),
+        submenu("Styl textu", "mnustyll",
+                {
+                    waiting("Nadpis", "mnulabel", "Ctrl+L"),
+                    item("Citát", "mnucite", "", wrap("<CITE>", "</CITE>")),
+                    item("Adresa", "mnuadress", "", wrap("<ADDRESS>", "</ADDRESS>")),
+                    item("Pevnou šířkou znaku", "mnutt", "", wrap("<TT>", "</TT>")),
+                    item("Programový kód", "MnuHTML_code", "", wrap("<CODE>", "</CODE>")),
+                    item("Příklad, vzorek", "MnuHTML_samp", "", wrap("<SAMP>", "</SAMP>")),
+                    item("Ehm...", "MnuHTML_em", "", wrap("<EM>", "</EM>")),
+                    separator("mnu11"),
+                    item("Tučně", "MnuBold", "Ctrl+B", wrap("<B>", "</B>")),
+                    item("Kurzívou", "MnuHtmlI", "Ctrl+I", wrap("<I>", "</I>")),
+                    item("Podtrženě", "mnuHTMLU", "Ctrl+U", wrap("<U>", "</U>")),
+                    item("Přeškrtnutě", "mnustrike", "", wrap("<STRIKE>", "</STRIKE>")),
+                    item("Velké písmo", "mnuhttpbig", "", wrap("<BIG>", "</BIG>")),
+                    item("Malé písmo", "mnusmaal", "", wrap("<SMALL>", "</SMALL>")),
+                    item("&Silně", "mnu_strong", "", wrap("<STRONG>", "</STRONG>")),
+                    separator("mnu04"),
+                    item("Horní index", "mnusup", "", wrap("<SUP>", "</SUP>")),
+                    item("Dolní index", "mnusub", "", wrap("<SUB>", "</SUB>")),
+                    waiting("font textu (barva)", "mnubarva"),
+                }),
+        submenu("Speciální znaky", "mnuspec",
+                {
+                    item("<", "MnuHTMLeft", "", insert("&lt;")),
+                    item(">", "MnuHTMLright", "", insert("&gt;")),
+                    item("&&", "mnuHTMLAnd", "", insert("&amp;")),
+                    item("©", "Mnu_HTML_CharCopyright", "", insert("&copy;")),
+                    item("\"", "MNU_HTML_Quot", "", insert("&quot;")),
+                    item("Nedělitelná mezera", "MnuHTMLnobr", "", insert("&nbsp;")),
+                    waiting("ASCII kód", "MnuHTMLASCII"),
+                }),
+        submenu("Efekty", "mnuthmlefect",
+                {
+                    item("Publikovatelný HTML kód", "Mnu_HTMLpublishcode", "",
+                         computed(PublishableHtml)),
+                    item("Vlna <SUP><SUB>", "Mnu_Html_Effect_Wave", "", computed(HtmlWave)),
+                    waiting("Barevný přechod textu", "Mnu_HTML_ColorFade"),
+                    item("Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)),
+                    item("Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)),
+                    waiting("Zlomek", "mnubreak"),
+                }),
+    };
 }
 } // namespace
 
-QAction* MainForm::addMenuItem(QMenu* menu, const char* caption, const char* name,
-                               const char* shortcut, const std::function<void(MainForm&)>& action) {
-    QAction* item = caption ? menu->addAction(caption) : menu->addSeparator();
-    item->setObjectName(name);
-    if (!caption) return item;
-    item->setShortcut(QKeySequence(shortcut));
-    if (action)
-        connect(item, &QAction::triggered, this, [this, action] { action(*this); });
-    else
-        item->setEnabled(false);
-    return item;
-}
-
-QAction* MainForm::menuItem(const QString& name) const {
-    return findChild<QAction*>(name);
-}
-
-void MainForm::buildHtmlMenu() {
-    MnuHTML = menuBar->addMenu("H&tml");
-    const std::vector<Item> head = {{"Horizontální čára", "mnuhr", "", {}},
-                                    {"Obrázek", "mnuobr", "Ctrl+J", {}},
-                                    {"Meta-tag", "MnuMeta", "", {}},
-                                    {"Komentář", "mnuComment", "", wrap("<! ", " >")},
-                                    {"Oficiální identifikace", "mnuid", "", {}},
-                                    {"Linkovaný soubor", "MnuHTML_link", "", {}},
-                                    {nullptr, "mnu09", "", {}}};
-    for (const Item& item : head)
-        addMenuItem(MnuHTML, item.caption, item.name, item.shortcut, item.action);
-    const char* const names[] = {"mnuframes", "mnutables", "mnuhyper", "mnulists",
-                                 "mnuodst",   "mnustyll",  "mnuspec",  "mnuthmlefect"};
-    int index = 0;
-    for (const auto& [caption, items] : submenus()) {
-        QMenu* submenu = MnuHTML->addMenu(caption);
-        submenu->menuAction()->setObjectName(names[index++]);
-        for (const Item& item : items)
-            addMenuItem(submenu, item.caption, item.name, item.shortcut, item.action);
-    }
-    const std::vector<Item> tail = {
-        {nullptr, "mnux2", "", {}},
-        {"Vlastní tag. . .", "mnuvlastni", "", prepareTagWindow("HTML - vlastní tag", true)},
-        {"Vlož&ení vlastního tagu", "Mnu_Insert_Custom_Tag", "Ctrl+W",
-         [](MainForm&) { InsertCustomTag(); }},
-        {"Atribut . . .", "mnuatr", "", prepareTagWindow("HTML - atributy", false)},
-        {"Uprav ta&g", "Mnu_Edit_Tag", "Ctrl+G", {}},
-        {nullptr, "mnuline9", "", {}},
-        {"Odstraň HTML", "mnuNoHtml", "", removeTags},
-        {"Testuj html", "mnutest", "", [](MainForm&) { TestHtml(); }},
-        {"Interní browser", "Mnu_Internal_Browser", "F2",
-         [](MainForm&) { ShowInInternalBrowser(); }}};
-    for (const Item& item : tail)
-        addMenuItem(MnuHTML, item.caption, item.name, item.shortcut, item.action);
-    textItems.push_back(menuItem("mnuNoHtml"));
+std::vector<Row> MainForm::htmlMenuRows() {
+    using namespace menus;
+    std::vector<Row> rows = {
+        waiting("Horizontální čára", "mnuhr"),
+        waiting("Obrázek", "mnuobr", "Ctrl+J"),
+        waiting("Meta-tag", "MnuMeta"),
+        item("Komentář", "mnuComment", "", wrap("<! ", " >")),
+        waiting("Oficiální identifikace", "mnuid"),
+        waiting("Linkovaný soubor", "MnuHTML_link"),
+        separator("mnu09"),
+    };
+    for (Row& menu : submenus())
+        rows.push_back(std::move(menu));
+    const Row tail[] = {
+        separator("mnux2"),
+        item("Vlastní tag. . .", "mnuvlastni", "", prepareTagWindow("HTML - vlastní tag", true)),
+        item("Vlož&ení vlastního tagu", "Mnu_Insert_Custom_Tag", "Ctrl+W",
+             [](MainForm&) { InsertCustomTag(); }),
+        item("Atribut . . .", "mnuatr", "", prepareTagWindow("HTML - atributy", false)),
+        waiting("Uprav ta&g", "Mnu_Edit_Tag", "Ctrl+G"),
+        separator("mnuline9"),
+        item("Odstraň HTML", "mnuNoHtml", "", removeTags, Rule::Text),
+        item("Testuj html", "mnutest", "", [](MainForm&) { TestHtml(); }),
+        item("Interní browser", "Mnu_Internal_Browser", "F2",
+             [](MainForm&) { ShowInInternalBrowser(); }),
+    };
+    rows.insert(rows.end(), std::begin(tail), std::end(tail));
+    return rows;
 }

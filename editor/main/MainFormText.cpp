@@ -1,15 +1,32 @@
 // The Text menu of the main window: the one text format of the edit box.
 #include "MainForm.h"
-#include "MenuItems.h"
 #include "TextLook.h"
 #include "editor/core/Globals.h"
 #include "editor/core/TextFormat.h"
 #include "editor/services/Visual.h"
 #include "platform/Windows.h"
 
-using namespace menus;
-
 namespace {
+struct SizeItem {
+    const char* name;
+    int size;
+    const char* shortcut;
+    bool ticked; // at start
+};
+
+constexpr SizeItem kSizeItems[] = {{"mnu08", 8, "F8", true},    {"mnu10", 10, "", false},
+                                   {"mnu12", 12, "F12", false}, {"mnu14", 14, "", false},
+                                   {"mnu17", 17, "", false},    {"mnu24", 24, "", false}};
+
+std::vector<menus::Row> sizeRows() {
+    std::vector<menus::Row> rows;
+    for (const SizeItem& entry : kSizeItems)
+        rows.push_back(menus::check(QString::number(entry.size), entry.name, entry.shortcut,
+                                    entry.ticked,
+                                    [size = entry.size](MainForm&) { SetFontSize(size); }));
+    return rows;
+}
+
 // A selection that mixes values carries the value last applied to the whole text.
 Rgb selectionColour(const RichTextBox& box) {
     return box.SelColor().value_or(CurrentFormat.FormatColor);
@@ -19,34 +36,24 @@ QString selectionFont(const RichTextBox& box) {
 }
 } // namespace
 
-void MainForm::buildTextMenu() {
-    mnutext = menuBar->addMenu("&Text");
-    mnubasic = addItem(mnutext, "&Základní");
-    mnuitalic = addCheckItem(mnutext, "&Kurzíva");
-    mnuEditBold = addCheckItem(mnutext, "&Tučný");
-    mnusize = mnutext->addMenu("&Velikost");
-    mnu08 = addCheckItem(mnusize, "8", true, Qt::Key_F8);
-    mnu10 = addCheckItem(mnusize, "10");
-    mnu12 = addCheckItem(mnusize, "12", false, Qt::Key_F12);
-    mnu14 = addCheckItem(mnusize, "14");
-    mnu17 = addCheckItem(mnusize, "17");
-    mnu24 = addCheckItem(mnusize, "24");
-    mnuinvert = addItem(mnutext, "&Invertovat Barvu");
-    mnu_Text_Dos = addItem(mnutext, "DOS");
-    mnumore = addItem(mnutext, "Více . . .");
-
-    connect(mnubasic, &QAction::triggered, this, &MainForm::mnubasic_Click);
-    connect(mnuitalic, &QAction::triggered, this, &MainForm::mnuitalic_Click);
-    connect(mnuEditBold, &QAction::triggered, this, &MainForm::mnuEditBold_Click);
-    for (auto [item, size] : sizeItems())
-        connect(item, &QAction::triggered, this, [size = size] { SetFontSize(size); });
-    connect(mnuinvert, &QAction::triggered, this, &MainForm::mnuinvert_Click);
-    connect(mnu_Text_Dos, &QAction::triggered, this, [] { ApplyDosLook(); });
-    connect(mnumore, &QAction::triggered, this, &MainForm::mnumore_Click);
+std::vector<menus::Row> MainForm::textMenuRows() {
+    using namespace menus;
+    return {
+        item("&Základní", "mnubasic", "", &MainForm::mnubasic_Click),
+        check("&Kurzíva", "mnuitalic", "", false, &MainForm::mnuitalic_Click),
+        check("&Tučný", "mnuEditBold", "", false, &MainForm::mnuEditBold_Click),
+        submenu("&Velikost", "mnusize", sizeRows()),
+        item("&Invertovat Barvu", "mnuinvert", "", &MainForm::mnuinvert_Click),
+        item("DOS", "mnu_Text_Dos", "", [](MainForm&) { ApplyDosLook(); }),
+        item("Více . . .", "mnumore", "", &MainForm::mnumore_Click),
+    };
 }
 
 std::vector<std::pair<QAction*, int>> MainForm::sizeItems() const {
-    return {{mnu08, 8}, {mnu10, 10}, {mnu12, 12}, {mnu14, 14}, {mnu17, 17}, {mnu24, 24}};
+    std::vector<std::pair<QAction*, int>> items;
+    for (const SizeItem& entry : kSizeItems)
+        items.emplace_back(menuItem(entry.name), entry.size);
+    return items;
 }
 
 void MainForm::mnubasic_Click() {

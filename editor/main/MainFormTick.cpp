@@ -11,9 +11,11 @@ constexpr int kSelectionPicture = 6;
 constexpr int kClipboardPicture = 7;
 constexpr int kEmptyPicture = 24;
 
-void enable(const std::vector<QAction*>& items, bool on) {
-    for (QAction* item : items)
-        item->setEnabled(on);
+using RuledItems = std::vector<std::pair<QAction*, menus::Rule>>;
+
+void enable(const RuledItems& items, menus::Rule rule, bool on) {
+    for (auto [item, itemRule] : items)
+        if (itemRule == rule) item->setEnabled(on);
 }
 
 void showPanel(QLabel* panel, const QString& text, const QString& tip, int picture) {
@@ -26,10 +28,12 @@ void showPanel(QLabel* panel, const QString& text, const QString& tip, int pictu
 void MainForm::Timer1_Timer() {
     if (tickFailing_) return;
     try {
-        enable(fileItems, !CurrentFile.isEmpty());
-        enable(clipboardItems, clipboard::hasText() && !clipboard::text().isEmpty());
-        enable(textItems, Text1->TextLength() != 0);
-        enable(selectionItems, Text1->SelLength() != 0);
+        using menus::Rule;
+        enable(ruledItems_, Rule::FileName, !CurrentFile.isEmpty());
+        enable(ruledItems_, Rule::ClipboardText,
+               clipboard::hasText() && !clipboard::text().isEmpty());
+        enable(ruledItems_, Rule::Text, Text1->TextLength() != 0);
+        enable(ruledItems_, Rule::Selection, Text1->SelLength() != 0);
         updateStatusPanels();
     } catch (const std::exception& failure) {
         tickFailing_ = true;

@@ -1,5 +1,6 @@
 #include "ColorDialog.h"
 #include "ColorText.h"
+#include "platform/ControlLayout.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QPainter>
@@ -67,20 +68,10 @@ QIcon arrow(bool up) {
 }
 
 CommandButton* arrowButton(bool up, const QString& tip, int top, QWidget* parent) {
-    auto* button = new CommandButton({}, parent);
+    auto* button = addControl<CommandButton>(parent, {}, {1800, top, 495, 255}, tip);
     button->setIcon(arrow(up));
     button->setIconSize(QSize(9, 5));
-    button->setToolTip(tip);
-    placeTwips(button, 1800, top, 495, 255);
     return button;
-}
-
-ColorLabel* addLabel(const QString& caption, const QString& tip, int left, int top, int width,
-                     QWidget* parent) {
-    auto* label = new ColorLabel(caption, parent);
-    label->setToolTip(tip);
-    placeTwips(label, left, top, width, 255);
-    return label;
 }
 
 QPoint pointAt(int left, int top) {
@@ -118,21 +109,21 @@ ColorDialog::ColorDialog() {
 void ColorDialog::buildChannels() {
     for (int channel = 0; channel < 3; ++channel) {
         const ChannelDesign& design = kChannels[channel];
-        ColorLabel* heading = this->*design.heading = addLabel(design.caption, design.name,
-                                                               design.left, 120, 375, this);
+        ColorLabel* heading = this->*design.heading = addControl<ColorLabel>(
+                                  this, design.caption, {design.left, 120, 375, 255}, design.name);
         heading->setForeColor(design.ink);
-        this->*design.strip = new ColorGradient(channel, this);
-        placeTwips(this->*design.strip, design.left, 360, 135, 1935);
-        ScrollBar* bar = this->*design.bar = new ScrollBar(Qt::Vertical, this);
+        this->*design.strip =
+            placed(new ColorGradient(channel, this), {design.left, 360, 135, 1935});
+        ScrollBar* bar = this->*design.bar = placed(new ScrollBar(Qt::Vertical, this),
+                                                    {design.left + 120, 360, 255, 1935});
         bar->setMin(0);
         bar->setMax(255);
         bar->setSmallChange(1);
         bar->setLargeChange(10);
         bar->setTracking(false);
-        placeTwips(bar, design.left + 120, 360, 255, 1935);
-        ColorLabel* value = this->*design.value =
-                                addLabel(QString::number(bar->Value()), design.caption, design.left,
-                                         2280, 375, this);
+        ColorLabel* value =
+            this->*design.value = addControl<ColorLabel>(
+                this, QString::number(bar->Value()), {design.left, 2280, 375, 255}, design.caption);
         connect(bar, &ScrollBar::Change, this, [this, bar, value] {
             UpdatePreview();
             value->setCaption(QString::number(bar->Value()));
@@ -142,9 +133,9 @@ void ColorDialog::buildChannels() {
 
 void ColorDialog::buildTools() {
     for (const ToolDesign& tool : kTools) {
-        auto* button = this->*tool.button = new CommandButton(tool.caption, this);
-        button->setToolTip(tool.tip);
-        placeTwips(button, tool.left, tool.top, tool.width, tool.height);
+        auto* button =
+            this->*tool.button = addControl<CommandButton>(
+                this, tool.caption, {tool.left, tool.top, tool.width, tool.height}, tool.tip);
         connect(button, &QPushButton::clicked, this,
                 [this, apply = tool.apply] { setChannels(apply(channels())); });
     }
@@ -152,9 +143,9 @@ void ColorDialog::buildTools() {
 
 void ColorDialog::buildPalette() {
     Command13 = arrowButton(true, "Posun výběru nahoru", 1560, this);
-    Label4 = addLabel({}, {}, 1800, 1800, 495, this);
+    Label4 = addControl<ColorLabel>(this, {}, {1800, 1800, 495, 255});
     Label4->Tag = "0";
-    Label8 = addLabel({}, {}, 1800, 2040, 495, this);
+    Label8 = addControl<ColorLabel>(this, {}, {1800, 2040, 495, 255});
     Command12 = arrowButton(false, "Posun výběru dolu", 2280, this);
     showPalette();
     connect(Command13, &QPushButton::clicked, this, &ColorDialog::Command13_Click);
@@ -164,24 +155,17 @@ void ColorDialog::buildPalette() {
 }
 
 void ColorDialog::buildResult() {
-    Picture3 = new ColorPicture(0x000000, this);
-    Picture3->setToolTip("Vybraná barva");
-    placeTwips(Picture3, 2400, 360, 1215, 495);
-    Picture13 = new ColorPicture(0xFFFFFF, this);
-    Picture13->setToolTip("Předchozí barva");
-    placeTwips(Picture13, 3240, 480, 255, 255);
-    Label11 = addLabel(ColorToHex(Picture3->BackColor()), "Hexa zobrazení", 2400, 120, 1215, this);
+    Picture3 = placed(new ColorPicture(0x000000, this), {2400, 360, 1215, 495}, "Vybraná barva");
+    Picture13 = placed(new ColorPicture(0xFFFFFF, this), {3240, 480, 255, 255}, "Předchozí barva");
+    Label11 = addControl<ColorLabel>(this, ColorToHex(Picture3->BackColor()),
+                                     {2400, 120, 1215, 255}, "Hexa zobrazení");
     QFont fixedPitch("Courier New", 8);
     fixedPitch.setStyleHint(QFont::TypeWriter);
     Label11->setFont(fixedPitch);
-    ListView1 = new ColorList({"R", "G", "B"}, this);
-    placeTwips(ListView1, 2400, 960, 1215, 975);
-    Command1 = new CommandButton("&Ok", this);
-    Command1->setToolTip("Barva vybraná ...");
-    placeTwips(Command1, 2400, 2040, 1215, 255);
-    Command2 = new CommandButton("&Storno", this);
-    Command2->setToolTip("Bez výběru ...");
-    placeTwips(Command2, 2400, 2280, 1215, 255);
+    ListView1 = placed(new ColorList({"R", "G", "B"}, this), {2400, 960, 1215, 975});
+    Command1 = addControl<CommandButton>(this, "&Ok", {2400, 2040, 1215, 255}, "Barva vybraná ...");
+    Command2 =
+        addControl<CommandButton>(this, "&Storno", {2400, 2280, 1215, 255}, "Bez výběru ...");
     connect(ListView1, &ColorList::ItemClick, this, &ColorDialog::ListView1_ItemClick);
     connect(Command1, &QPushButton::clicked, this, &ColorDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &ColorDialog::Command2_Click);

@@ -3,6 +3,7 @@
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
 #include "editor/files/Otevri.h"
+#include "platform/ControlLayout.h"
 #include "platform/Icons.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -105,12 +106,9 @@ Start::Start() {
 
 void Start::buildSplash() {
     const QFont welcome("MS Sans Serif", 17, QFont::Bold);
-    Label8[0] = new Label({}, this);
-    Label8[1] = new Label({}, this);
-    Label1 = new Label({}, this);
-    placeTwips(Label8[0], 240, 120, 4455, 855);
-    placeTwips(Label8[1], 120, 120, 4365, 900);
-    placeTwips(Label1, 120, 120, 4455, 855);
+    Label8[0] = addControl<Label>(this, {}, {240, 120, 4455, 855});
+    Label8[1] = addControl<Label>(this, {}, {120, 120, 4365, 900});
+    Label1 = addControl<Label>(this, {}, {120, 120, 4455, 855});
     for (Label* label : {Label8[0], Label8[1], Label1}) {
         label->setFont(welcome);
         label->setWordWrap(true);
@@ -119,11 +117,10 @@ void Start::buildSplash() {
         ink.setColor(QPalette::WindowText, label == Label1 ? Qt::white : QColor(128, 128, 128));
         label->setPalette(ink);
     }
-    AdImage = new QLabel(this);
+    AdImage = placed(new QLabel(this), {120, 1080, 480, 3465});
     AdImage->setPixmap(adStrip());
     AdImage->setMouseTracking(true);
-    placeTwips(AdImage, 120, 1080, 480, 3465);
-    AdText = new RichTextBox(this);
+    AdText = placed(new RichTextBox(this), {720, 1080, 3855, 3615});
     AdText->setText(advertText());
     AdText->setReadOnly(true);
     AdText->setBackColor(0x000000);
@@ -131,35 +128,25 @@ void Start::buildSplash() {
     AdText->setSelColor(0x00FF00);
     AdText->setSelFontName("MS Sans Serif");
     AdText->setSelLength(0);
-    placeTwips(AdText, 720, 1080, 3855, 3615);
-    Label7 = new Label("A  navíc  :  je  to  FREEWARE  !", this);
+    Label7 = addControl<Label>(this, "A  navíc  :  je  to  FREEWARE  !", {120, 4800, 4455, 420});
     Label7->setFont(QFont("MS Sans Serif", 12));
     colour(Label7, Qt::red);
-    placeTwips(Label7, 120, 4800, 4455, 420);
-    Action = new Label({}, this);
+    Action = addControl<Label>(this, {}, {0, 5160, 4695, 615});
     colour(Action, Qt::white);
     Action->setWordWrap(true);
-    placeTwips(Action, 0, 5160, 4695, 615);
 }
 
 void Start::buildMenuFrame() {
-    MenuFrame = new QFrame(this);
+    MenuFrame = placed(new QFrame(this), {0, 5160, 4695, 615});
     colour(MenuFrame, Qt::white);
-    placeTwips(MenuFrame, 0, 5160, 4695, 615);
-    Command1 = new CommandButton("Začni !", MenuFrame);
-    placeTwips(Command1, 120, 0, 1455, 255);
-    Command2 = new CommandButton("Otevřít soubor", MenuFrame);
-    placeTwips(Command2, 1680, 0, 1335, 255);
-    Command3 = new CommandButton("Freeware ...", MenuFrame);
-    placeTwips(Command3, 3120, 0, 1455, 255);
-    Check1 = new CheckBox("Hned po startu zavři", MenuFrame);
-    Check1->setToolTip("Nikdy více!");
+    Command1 = addControl<CommandButton>(MenuFrame, "Začni !", {120, 0, 1455, 255});
+    Command2 = addControl<CommandButton>(MenuFrame, "Otevřít soubor", {1680, 0, 1335, 255});
+    Command3 = addControl<CommandButton>(MenuFrame, "Freeware ...", {3120, 0, 1455, 255});
+    Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2880, 360, 1785, 255},
+                                  "Nikdy více!");
     colour(Check1, Qt::green);
-    placeTwips(Check1, 2880, 360, 1785, 255);
-    Label9 = new Label({}, MenuFrame);
-    Label9->setToolTip("Uprav info");
+    Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2850, 255}, "Uprav info");
     colour(Label9, Qt::green);
-    placeTwips(Label9, 0, 360, 2850, 255);
     MenuFrame->hide();
     setDefaultButton(Command1);
     setCancelButton(Command1);

@@ -2,6 +2,7 @@
 #include "Start.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
+#include "platform/ControlLayout.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QVBoxLayout>
@@ -14,17 +15,6 @@ QWidget* addPage(QStackedWidget* pages) {
     auto* page = new QWidget(pages);
     pages->addWidget(page);
     return page;
-}
-
-TextBox* addTextBox(QWidget* page, const QString& tip, int top) {
-    auto* box = new TextBox(page);
-    box->setToolTip(tip);
-    placeTwips(box, 1800, top, 3000, 315);
-    return box;
-}
-
-void addLabel(QWidget* page, const QString& caption, int left, int top, int width) {
-    placeTwips(new Label(caption, page), left, top, width, 285);
 }
 } // namespace
 
@@ -103,9 +93,8 @@ Visual::Visual() {
 }
 
 void Visual::buildTextPage() {
-    Label1 = new PreviewBox(Frame2);
-    placeTwips(Label1, 120, 120, 5800, 1000);
-    addLabel(Frame2, "Styl fontu :", 120, 1200, 1600);
+    Label1 = placed(new PreviewBox(Frame2), {120, 120, 5800, 1000});
+    addControl<Label>(Frame2, "Styl fontu :", {120, 1200, 1600, 285});
     const struct {
         OptionButton** button;
         const char* caption;
@@ -116,67 +105,52 @@ void Visual::buildTextPage() {
                  {&Option3, "Terminal", "ISO char", "Terminal"}};
     int top = 1500;
     for (const auto& choice : fonts) {
-        auto* button = *choice.button = new OptionButton(choice.caption, Frame2);
-        button->setToolTip(choice.tip);
-        placeTwips(button, 120, top, 2000, 285);
+        auto* button = *choice.button =
+            addControl<OptionButton>(Frame2, choice.caption, {120, top, 2000, 285}, choice.tip);
         top += 300;
         connect(button, &OptionButton::Click, this,
                 [this, font = QString(choice.font)] { Label1->setFontName(font); });
     }
     Option2->setFont(QFont("Courier New"));
     Option3->setFont(QFont("Terminal"));
-    Check2 = new CheckBox("&Tučný", Frame2);
-    Check2->setToolTip("Bold");
-    placeTwips(Check2, 2400, 1500, 1400, 285);
+    Check2 = addControl<CheckBox>(Frame2, "&Tučný", {2400, 1500, 1400, 285}, "Bold");
     connect(Check2, &CheckBox::Click, this, [this] { Label1->setFontBold(Check2->Value() == 1); });
-    Check3 = new CheckBox("&Kurzíva", Frame2);
-    Check3->setToolTip("Italic");
-    placeTwips(Check3, 2400, 1800, 1400, 285);
+    Check3 = addControl<CheckBox>(Frame2, "&Kurzíva", {2400, 1800, 1400, 285}, "Italic");
     connect(Check3, &CheckBox::Click, this,
             [this] { Label1->setFontItalic(Check3->Value() == 1); });
-    addLabel(Frame2, "Velikost :", 4000, 1200, 1400);
-    Combo1 = new ComboBox(Frame2);
-    Combo1->setToolTip("Velikost fontu");
-    for (const char* size : {"8", "10", "12", "14", "17", "24"})
-        Combo1->AddItem(size);
-    placeTwips(Combo1, 4000, 1500, 1200, 315);
+    addControl<Label>(Frame2, "Velikost :", {4000, 1200, 1400, 285});
+    Combo1 = addComboBox(Frame2, {"8", "10", "12", "14", "17", "24"}, {4000, 1500, 1200, 315},
+                         "Velikost fontu");
     connect(Combo1, &ComboBox::Click, this,
             [this] { Label1->setFontSize(Combo1->Text().toDouble()); });
-    Command2 = new CommandButton("&Zavři", Frame2);
-    Command2->setToolTip("Alt+F4");
-    placeTwips(Command2, 4800, 3600, 1215, 375);
+    Command2 = addControl<CommandButton>(Frame2, "&Zavři", {4800, 3600, 1215, 375}, "Alt+F4");
     connect(Command2, &QPushButton::clicked, this, &Form::Unload);
 }
 
 void Visual::buildUserPage() {
-    addLabel(Frame3, "Konfigurace ", 120, 120, 2000);
-    addLabel(Frame3, "1. spuštění programu", 2200, 120, 3000);
-    addLabel(Frame3, "Vaše jméno :", 120, 600, 1600);
-    Text1 = addTextBox(Frame3, "Jméno, nebo nick", 600);
-    addLabel(Frame3, "Váš E-ma@il :", 120, 1080, 1600);
-    Text2 = addTextBox(Frame3, "Mail kontakt", 1080);
-    Check1 = new CheckBox("Heslo ( nep. )", Frame3);
-    Check1->setToolTip("Heslo používané při zamykání programu");
-    placeTwips(Check1, 120, 1560, 1600, 315);
-    Text3 = addTextBox(Frame3, "Heslo", 1560);
-    Text4 = addTextBox(Frame3, "Ověření", 2040);
+    addControl<Label>(Frame3, "Konfigurace ", {120, 120, 2000, 285});
+    addControl<Label>(Frame3, "1. spuštění programu", {2200, 120, 3000, 285});
+    addControl<Label>(Frame3, "Vaše jméno :", {120, 600, 1600, 285});
+    Text1 = addTextBox(Frame3, {}, {1800, 600, 3000, 315}, "Jméno, nebo nick");
+    addControl<Label>(Frame3, "Váš E-ma@il :", {120, 1080, 1600, 285});
+    Text2 = addTextBox(Frame3, {}, {1800, 1080, 3000, 315}, "Mail kontakt");
+    Check1 = addControl<CheckBox>(Frame3, "Heslo ( nep. )", {120, 1560, 1600, 315},
+                                  "Heslo používané při zamykání programu");
+    Text3 = addTextBox(Frame3, {}, {1800, 1560, 3000, 315}, "Heslo");
+    Text4 = addTextBox(Frame3, {}, {1800, 2040, 3000, 315}, "Ověření");
     for (TextBox* box : {Text3, Text4}) {
         box->setPasswordChar(true);
         box->setMaxLength(8);
         box->setEnabled(false);
     }
-    addLabel(Frame3, "A to je vše ...", 120, 2640, 2000);
-    Command16 = new CommandButton("&Ok", Frame3);
-    Command16->setToolTip("Ok, vyplněno");
-    placeTwips(Command16, 3600, 2640, 1215, 375);
+    addControl<Label>(Frame3, "A to je vše ...", {120, 2640, 2000, 285});
+    Command16 = addControl<CommandButton>(Frame3, "&Ok", {3600, 2640, 1215, 375}, "Ok, vyplněno");
     connect(Check1, &CheckBox::Click, this, &Visual::Check1_Click);
     connect(Command16, &QPushButton::clicked, this, &Visual::Command16_Click);
 }
 
 void Visual::buildWindowPage() {
-    Command19 = new CommandButton("&Zavři", Frame4);
-    Command19->setToolTip("Alt+F4");
-    placeTwips(Command19, 4800, 3600, 1215, 375);
+    Command19 = addControl<CommandButton>(Frame4, "&Zavři", {4800, 3600, 1215, 375}, "Alt+F4");
     connect(Command19, &QPushButton::clicked, this, &Form::Unload);
     setCancelButton(Command19);
 }

@@ -198,6 +198,41 @@ private Q_SLOTS:
         if (changes > 0) QCOMPARE(seen.last(), box.Text());
     }
 
+    void undoGroupIsOneStep_data() {
+        QTest::addColumn<Action>("edits");
+        QTest::newRow("edits in a group") << Action([](RichTextBox& b) {
+            UndoGroup group(b);
+            select(b, 0, 1);
+            b.setSelText("X");
+            select(b, 6, 0);
+            b.setSelText("Y");
+            type(b, "z");
+        });
+        QTest::newRow("nested groups") << Action([](RichTextBox& b) {
+            UndoGroup outer(b);
+            b.setSelText("X");
+            {
+                UndoGroup inner(b);
+                b.setSelText("Y");
+                b.setSelText("Z");
+            }
+            b.setSelText("W");
+        });
+    }
+    void undoGroupIsOneStep() {
+        QFETCH(Action, edits);
+        RichTextBox box;
+        box.setText("ab\r\ncd");
+        box.setSelStart(1);
+        box.setSelText("1");
+        edits(box);
+        QVERIFY(box.Text() != "a1b\r\ncd");
+        box.undo();
+        QCOMPARE(box.Text(), "a1b\r\ncd");
+        box.undo();
+        QCOMPARE(box.Text(), "ab\r\ncd");
+    }
+
     void enterTypesCrLf() {
         RichTextBox box;
         box.setText("ab");

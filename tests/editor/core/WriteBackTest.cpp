@@ -43,6 +43,8 @@ private slots:
         else
             InsertAtSelectionStart(text);
         QTEST(marked(editBox()), "after");
+        editBox().undo();
+        QCOMPARE(editBox().Text(), before.remove(u'[').remove(u']').remove(u'|'));
     }
 
     void wholeTextSelectsThePartGiven() {

@@ -30,7 +30,7 @@ private slots:
         else
             QGuiApplication::clipboard()->clear();
         sandbox.prompts->answer(yes ? prompts::Answer::Yes : prompts::Answer::No);
-        main.mnunewclip->trigger();
+        main.menuItem("mnunewclip")->trigger();
         QCOMPARE(sandbox.prompts->asked.at(0).text, "Opravdu nový soubor ?");
         if (!yes) {
             QCOMPARE(main.Text1->Text(), "původní");
@@ -49,9 +49,9 @@ private slots:
         OpenDocument(sandbox.path("r.txt"));
         main.Text1->setText("změněno");
         sandbox.prompts->answer(prompts::Answer::No).answer(prompts::Answer::Yes);
-        main.Mnu_Reload_File->trigger();
+        main.menuItem("Mnu_Reload_File")->trigger();
         QCOMPARE(main.Text1->Text(), "změněno");
-        main.Mnu_Reload_File->trigger();
+        main.menuItem("Mnu_Reload_File")->trigger();
         QCOMPARE(main.Text1->Text(), "uloženo");
         QCOMPARE(sandbox.prompts->asked.at(0).text,
                  "Opravdu reload souboru ?\r\nZměny od posledního uložení \"" +
@@ -81,7 +81,7 @@ private slots:
         main.Text1->setText("nové\r\n");
         sandbox.prompts->answer(prompts::Answer(first));
         if (second) sandbox.prompts->answer(prompts::Answer(second));
-        main.Mnu_SaveFast->trigger();
+        main.menuItem("Mnu_SaveFast")->trigger();
         QCOMPARE(sandbox.prompts->asked.at(0).text,
                  "Opravdu uložit soubor?\r\n\"" + sandbox.path("q.txt") + "\"");
         QCOMPARE(sandbox.read("q.txt"),
@@ -100,7 +100,7 @@ private slots:
         MainForm& main = sandbox.startEditor();
         sandbox.startSucceeds = starts;
         if (!starts) sandbox.prompts->answer(prompts::Answer::Ok);
-        main.Mnu_Open_Next_Window->trigger();
+        main.menuItem("Mnu_Open_Next_Window")->trigger();
         QCOMPARE(sandbox.started,
                  QStringList{QCoreApplication::applicationFilePath() + " in " + AppDir});
         QCOMPARE(sandbox.prompts->asked.size(), size_t(starts ? 0 : 1));
@@ -112,7 +112,7 @@ private slots:
         windows::get<Visual>().Show(&main);
         windows::get<Otevri>();
         main.Text1->setText("zůstane");
-        main.Mnu_FreeMen->trigger();
+        main.menuItem("Mnu_FreeMen")->trigger();
         QVERIFY(!windows::isLoaded<Visual>());
         QVERIFY(!windows::isLoaded<Otevri>());
         QVERIFY(windows::isLoaded<MainForm>());
@@ -124,7 +124,7 @@ private slots:
         MainForm& main = sandbox.startEditor();
         main.Text1->setText("neuloženo");
         sandbox.prompts->answer(prompts::Answer::No);
-        main.mnuquit->trigger();
+        main.menuItem("mnuquit")->trigger();
         QCOMPARE(sandbox.endings, 0);
         QVERIFY(QFile::exists(sandbox.path("qovrix.ini")));
         QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), cp1250::encode("neuloženo"));
@@ -133,7 +133,7 @@ private slots:
     void newHtmlDocumentWindowFromMenuAndToolbar() {
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor();
-        main.mnucreate->trigger();
+        main.menuItem("mnucreate")->trigger();
         QVERIFY(windows::get<Vytvor>().isVisible());
         windows::get<Vytvor>().Hide();
         main.Toolbar1->Button("Newhtml")->trigger();

@@ -124,7 +124,7 @@ private slots:
     void moreOpensTheSettingsWindowOwned() {
         EditorSandbox sandbox;
         MainForm& main = startedEditor(sandbox);
-        main.mnumore->trigger();
+        main.menuItem("mnumore")->trigger();
         Visual& settings = windows::get<Visual>();
         QVERIFY(settings.isVisible());
         QVERIFY(!settings.isModal());

@@ -76,24 +76,20 @@ private slots:
     void itemsFollowFileClipboardTextAndSelection() {
         EditorSandbox sandbox;
         MainForm& main = editorWith(sandbox, "");
-        QAction file, clip, text, selection;
-        main.fileItems = {&file};
-        main.clipboardItems = {&clip};
-        main.textItems = {&text};
-        main.selectionItems = {&selection};
+        QAction* file = main.menuItem("Mnu_Reload_File");
+        QAction* clip = main.menuItem("mnunewclip");
+        QAction* text = main.menuItem("mnuclean");
+        QAction* selection = main.menuItem("mnuulvyb");
         main.Timer1_Timer();
-        QVERIFY(!file.isEnabled() && !clip.isEnabled() && !text.isEnabled() &&
-                !selection.isEnabled());
+        QVERIFY(!file->isEnabled() && !clip->isEnabled() && !text->isEnabled() &&
+                !selection->isEnabled());
         CurrentFile = "/tmp/a.txt";
         QGuiApplication::clipboard()->setText("x");
         main.Text1->setText("abc");
         main.Text1->setSelLength(2);
         main.Timer1_Timer();
-        QVERIFY(file.isEnabled() && clip.isEnabled() && text.isEnabled() && selection.isEnabled());
-        main.fileItems.clear();
-        main.clipboardItems.clear();
-        main.textItems.clear();
-        main.selectionItems.clear();
+        QVERIFY(file->isEnabled() && clip->isEnabled() && text->isEnabled() &&
+                selection->isEnabled());
     }
 
     void insertPanelFollowsTheInsertKey() {

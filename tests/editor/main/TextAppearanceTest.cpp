@@ -87,11 +87,11 @@ private slots:
         MainForm& main = sandbox.startEditor("text");
         main.Text1->setBackColor(0x000000);
         ApplyTextFormat(0xFFFFFF, false, false, "Courier New CE");
-        main.mnuinvert->trigger();
+        main.menuItem("mnuinvert")->trigger();
         QCOMPARE(main.Text1->BackColor(), Rgb(0xFFFFFF));
         select(*main.Text1, 0, 4);
         QCOMPARE(main.Text1->SelColor().value_or(1), Rgb(0x000000));
-        main.mnuinvert->trigger();
+        main.menuItem("mnuinvert")->trigger();
         QCOMPARE(main.Text1->BackColor(), Rgb(0x000000));
     }
 
@@ -100,7 +100,7 @@ private slots:
         MainForm& main = sandbox.startEditor("text");
         ApplyTextFormat(0x0000FF, true, true, "Terminal");
         main.mnuEditBold->setChecked(true);
-        main.mnubasic->trigger();
+        main.menuItem("mnubasic")->trigger();
         QVERIFY(!main.mnuEditBold->isChecked() && !main.mnuitalic->isChecked());
         select(*main.Text1, 0, 4);
         QCOMPARE(main.Text1->SelFontName().value_or(QString()), "MS Sans Serif");
@@ -114,7 +114,7 @@ private slots:
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor("C:\\>");
         main.setWindowState(2);
-        main.mnu_Text_Dos->trigger();
+        main.menuItem("mnu_Text_Dos")->trigger();
         QCOMPARE(main.WindowState(), 0);
         QCOMPARE(main.Width(), 9210);
         QCOMPARE(main.Height(), 6675);

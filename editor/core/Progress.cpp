@@ -1,0 +1,65 @@
+#include "Progress.h"
+#include "MainWindow.h"
+#include <QApplication>
+#include <algorithm>
+
+namespace {
+// The longest a yield lets events run, so that a flood of them cannot stall the work.
+constexpr int kYieldMilliseconds = 50;
+int yieldingWorks = 0;
+
+void setMainBusy(bool busy) {
+    if (!mainwindow::isLoaded()) return;
+    const MainWindowParts parts = mainwindow::parts();
+    if (parts.setBusy) parts.setBusy(busy);
+}
+} // namespace
+
+BusyPointer::BusyPointer() {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyPointer::~BusyPointer() {
+    QApplication::restoreOverrideCursor();
+}
+
+Progress::Progress(int steps, Pointer pointer) {
+    if (pointer == Pointer::Busy) pointer_.emplace();
+    if (mainwindow::isLoaded()) bar_ = mainwindow::parts().Status;
+    if (!bar_) return;
+    nextPass(steps);
+    bar_->show();
+}
+
+Progress::~Progress() {
+    if (bar_) bar_->hide();
+}
+
+void Progress::step(int i) {
+    if (bar_) bar_->setValue(i);
+}
+
+void Progress::nextPass(int steps) {
+    if (!bar_) return;
+    bar_->setRange(0, std::max(steps, 1));
+    bar_->setValue(0);
+}
+
+YieldingWork::YieldingWork(int every)
+    : every_(std::max(every, 1)) {
+    if (yieldingWorks++ == 0) setMainBusy(true);
+}
+
+YieldingWork::~YieldingWork() {
+    if (--yieldingWorks == 0) setMainBusy(false);
+}
+
+void YieldingWork::step() {
+    if (++sinceYield_ < every_) return;
+    sinceYield_ = 0;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldMilliseconds);
+}
+
+bool YieldingWork::running() {
+    return yieldingWorks > 0;
+}

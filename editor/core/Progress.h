@@ -1,0 +1,55 @@
+#pragma once
+// Long works: their progress in the main window's progress bar `Status` (vertical, hidden
+// when idle), the busy pointer, and the yielding of the works that let the event loop run.
+// Each is a guard whose end restores what it changed, also when the work throws.
+#include <QPointer>
+#include <QProgressBar>
+#include <optional>
+
+// The busy pointer (arrow with hourglass) over the program while it lives.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The bar shown with the step count as its maximum (at least 1) while it lives; step(i) is
+// called before step i, counting from 1. Its end hides the bar.
+class Progress {
+public:
+    enum class Pointer { Kept, Busy };
+    explicit Progress(int steps, Pointer pointer = Pointer::Kept);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void step(int i);
+    // A further pass over the work: a new maximum, steps counted from 1 again.
+    void nextPass(int steps);
+
+private:
+    QPointer<QProgressBar> bar_;
+    std::optional<BusyPointer> pointer_;
+};
+
+// A work that lets the event loop run every `every` steps. While it lives the main window is
+// busy (the edit box read-only, the file tabs and the items that would end the program or
+// unload the work's window disabled); its end gives them back.
+class YieldingWork {
+public:
+    explicit YieldingWork(int every);
+    ~YieldingWork();
+    YieldingWork(const YieldingWork&) = delete;
+    YieldingWork& operator=(const YieldingWork&) = delete;
+
+    // Counts a step; each `every`-th lets the pending events run for a bounded time.
+    void step();
+    // Whether such a work is running, so that a second press does not start another.
+    static bool running();
+
+private:
+    int every_;
+    int sinceYield_ = 0;
+};

@@ -1,0 +1,27 @@
+#include "ControlLayout.h"
+
+TextBox* addTextBox(QWidget* parent, const QString& text, TwipRect at, const QString& tip,
+                    bool multiline) {
+    auto* box = new TextBox(parent, multiline);
+    box->setText(text);
+    return placed(box, at, tip);
+}
+
+namespace {
+ComboBox* filledCombo(ComboBox* combo, const QStringList& items, TwipRect at, const QString& tip) {
+    for (const QString& item : items)
+        combo->AddItem(item);
+    return placed(combo, at, tip);
+}
+} // namespace
+
+ComboBox* addComboBox(QWidget* parent, const QStringList& items, TwipRect at, const QString& tip) {
+    return filledCombo(new ComboBox(parent), items, at, tip);
+}
+
+ComboBox* addEditCombo(QWidget* parent, const QString& text, const QStringList& items, TwipRect at,
+                       const QString& tip) {
+    ComboBox* combo = filledCombo(new ComboBox(parent, true), items, at, tip);
+    combo->setEditText(text);
+    return combo;
+}
