@@ -3,22 +3,22 @@
 #include "Globals.h"
 #include "platform/Cp1250.h"
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QHash>
 
 std::array<AutosaveSlot, 6> Autosaves;
 
 namespace {
 
-QByteArray digestOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+size_t digestOf(const QByteArray& bytes) {
+    return qHash(bytes, size_t(bytes.size()));
 }
 
 // What the file holds now, as the slot would remember it; Failed when it is no readable file.
-std::optional<std::optional<QByteArray>> currentDigest(int slot) {
+std::optional<std::optional<size_t>> currentDigest(int slot) {
     const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
-    if (read.outcome == ReadOutcome::Missing) return std::optional<QByteArray>();
+    if (read.outcome == ReadOutcome::Missing) return std::optional<size_t>();
     if (!read.ok()) return std::nullopt;
-    return std::optional<QByteArray>(digestOf(read.bytes));
+    return std::optional<size_t>(digestOf(read.bytes));
 }
 
 void writeSlot(int slot, const QByteArray& bytes, AutosaveOutcome& outcome) {
@@ -39,7 +39,7 @@ void keepAside(int slot, const QByteArray& bytes, AutosaveOutcome& outcome) {
 void keepSlot(int slot, const QString& text, AutosaveOutcome& outcome) {
     AutosaveSlot& saved = Autosaves[slot];
     const QByteArray bytes = cp1250::encode(text);
-    const QByteArray mine = digestOf(bytes);
+    const size_t mine = digestOf(bytes);
     const auto now = currentDigest(slot);
     if (now && *now == mine) {
         saved.digest = mine;

@@ -13,7 +13,8 @@ struct AutosaveSlot {
     enum class State { NotRead, Read, Unreadable, TooLong };
     State state = State::NotRead;
     // The digest of the file's bytes as read or last written; nothing when there was no file.
-    std::optional<QByteArray> digest;
+    // Only this instance compares it, so a fast seeded hash serves.
+    std::optional<size_t> digest;
 };
 extern std::array<AutosaveSlot, 6> Autosaves; // slots 1 to 5; 0 unused
 

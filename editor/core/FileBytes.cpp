@@ -61,9 +61,3 @@ FileRead readFileBounded(const QString& path, qint64 most) {
     ::close(fd);
     return read;
 }
-
-std::optional<QByteArray> readFileBytes(const QString& path, qint64 most) {
-    FileRead read = readFileBounded(path, most);
-    if (!read.ok()) return std::nullopt;
-    return std::move(read.bytes);
-}

@@ -2,7 +2,6 @@
 // Files read and written whole, as bytes.
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 // What became of reading a file.
 enum class ReadOutcome {
@@ -23,9 +22,6 @@ struct FileRead {
 // Reads a regular file of at most `most` bytes, without ever blocking on a pipe or reading
 // past the bound.
 FileRead readFileBounded(const QString& path, qint64 most);
-
-// The bytes of a readable regular file of at most `most` bytes; nothing otherwise.
-std::optional<QByteArray> readFileBytes(const QString& path, qint64 most);
 
 // Whose file a write makes: the program's own files (settings, autosave, notes) are the
 // user's alone; a document gets the usual mode.

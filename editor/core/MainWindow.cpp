@@ -21,7 +21,7 @@ bool isLoaded() {
     return registration().loaded && registration().loaded();
 }
 
-MainWindowParts parts() {
+const MainWindowParts& parts() {
     return registration().provide();
 }
 

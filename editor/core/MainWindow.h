@@ -30,11 +30,11 @@ struct MainWindowParts {
 };
 
 namespace mainwindow {
-using Provider = std::function<MainWindowParts()>;
+using Provider = std::function<const MainWindowParts&()>;
 // `provide` creates the window when it is not loaded; `loaded` tells whether it is.
 void setProvider(Provider provide, std::function<bool()> loaded);
 bool isLoaded();
-MainWindowParts parts();
+const MainWindowParts& parts();
 RichTextBox& editBox();
 Form& window();
 } // namespace mainwindow

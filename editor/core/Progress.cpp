@@ -10,8 +10,7 @@ int yieldingWorks = 0;
 
 void setMainBusy(bool busy) {
     if (!mainwindow::isLoaded()) return;
-    const MainWindowParts parts = mainwindow::parts();
-    if (parts.setBusy) parts.setBusy(busy);
+    mainwindow::parts().setBusy(busy);
 }
 } // namespace
 

@@ -5,15 +5,9 @@
 #include "MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
-#include "platform/Windows.h"
-#include <cmath>
-
-namespace {
 
 // The record is a few kilobytes; anything far beyond is not a settings file.
 constexpr qint64 kMaxSettingsBytes = 1 << 20;
-
-} // namespace
 
 QString SettingsFilePath() {
     return AppDir + "qovrix.ini";

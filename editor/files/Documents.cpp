@@ -22,17 +22,13 @@ const QString kDocumentFilter =
 
 namespace {
 
-MainWindowParts mainForm() {
-    return mainwindow::parts();
-}
-
 void recordUse(const QString& path) {
     AddToRecentDocuments(path);
     AddRecentFile(path);
 }
 
 void bindCurrentTab() {
-    const MainWindowParts main = mainForm();
+    const MainWindowParts& main = mainwindow::parts();
     windows::get<Uloz>().pointAt(CurrentFile);
     main.window->setCaption("Qovrix Zul (" + CurrentFile + ")");
     recordUse(CurrentFile);
@@ -87,7 +83,7 @@ void SaveDocument(const QString& path, const QString& text) {
 }
 
 void SaveSelectionAs() {
-    const MainWindowParts main = mainForm();
+    const MainWindowParts& main = mainwindow::parts();
     const QString selection = main.Text1->SelText();
     if (selection.isEmpty()) return;
     const QString path = ShowSaveDialog(kDocumentFilter, main.window);
@@ -105,7 +101,7 @@ bool NewDocument() {
     if (prompts::msgBox("Opravdu nový soubor ?", "Nový", prompts::Buttons::YesNo,
                         prompts::Icon::Exclamation) != prompts::Answer::Yes)
         return false;
-    const MainWindowParts main = mainForm();
+    const MainWindowParts& main = mainwindow::parts();
     const int tab = main.FileTab->SelectedIndex();
     main.FileTab->setToolTipText(tab, {});
     main.FileTab->setCaption(tab, {});
@@ -119,7 +115,7 @@ bool NewDocument() {
 }
 
 void InsertFromFile() {
-    const MainWindowParts main = mainForm();
+    const MainWindowParts& main = mainwindow::parts();
     const QString path = ShowOpenDialog(kDocumentFilter, main.window);
     if (path.isEmpty()) return;
     const FileRead read = readFileBounded(path, kMaxInsertBytes);

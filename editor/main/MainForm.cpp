@@ -44,8 +44,9 @@ void takeLiveState(const MainForm& main, SettingsRecord& record) {
 
 // The shared layer and the other windows reach the main window through its parts.
 const bool registered = [] {
-    mainwindow::setProvider([] { return windows::get<MainForm>().parts(); },
-                            [] { return windows::isLoaded<MainForm>(); });
+    mainwindow::setProvider(
+        []() -> const MainWindowParts& { return windows::get<MainForm>().parts(); },
+        [] { return windows::isLoaded<MainForm>(); });
     return true;
 }();
 
@@ -63,6 +64,7 @@ MainForm::MainForm() {
     layout->addWidget(client_);
     buildMenus();
     buildClientArea();
+    fillParts();
     resize(640, 480);
 }
 
@@ -117,20 +119,18 @@ int MainForm::clientHeight() const {
     return twips::fromPixels(client_->height());
 }
 
-MainWindowParts MainForm::parts() {
-    MainWindowParts parts;
-    parts.window = this;
-    parts.Text1 = Text1;
-    parts.FileTab = FileTab;
-    parts.Toolbar1 = Toolbar1;
-    parts.Bar1 = Bar1;
-    parts.Status = Status;
-    parts.slotText = [this](int index) { return slot(index).DocText; };
-    parts.takeLiveState = [this](SettingsRecord& record) {
+void MainForm::fillParts() {
+    parts_.window = this;
+    parts_.Text1 = Text1;
+    parts_.FileTab = FileTab;
+    parts_.Toolbar1 = Toolbar1;
+    parts_.Bar1 = Bar1;
+    parts_.Status = Status;
+    parts_.slotText = [this](int index) { return slot(index).DocText; };
+    parts_.takeLiveState = [this](SettingsRecord& record) {
         if (settingsApplied) takeLiveState(*this, record);
     };
-    parts.setBusy = [this](bool busy) { setBusy(busy); };
-    return parts;
+    parts_.setBusy = [this](bool busy) { setBusy(busy); };
 }
 
 void MainForm::setBusy(bool busy) {

@@ -81,7 +81,7 @@ public:
     void Timer1_Timer();
 
     // What the shared layer and the other windows use of the window.
-    MainWindowParts parts();
+    const MainWindowParts& parts() const { return parts_; }
 
     // A menu item by its object name, also one no menu shows yet; nullptr for an unknown name.
     QAction* menuItem(const QString& name) const;
@@ -106,6 +106,7 @@ private:
     void updateStatusPanels();
     void setBusy(bool busy);
     void buildClientArea();
+    void fillParts();
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);
     QWidget* client_;
@@ -114,6 +115,7 @@ private:
     std::vector<std::pair<QAction*, menus::Rule>> ruledItems_;
     bool tickFailing_ = false;
     bool currentTextStale_ = false;
+    MainWindowParts parts_;
 };
 
 // Makes a window top-most or normal, keeping it shown when it was.

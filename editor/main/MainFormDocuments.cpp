@@ -5,7 +5,6 @@
 #include "editor/core/Program.h"
 #include "editor/core/TextFormat.h"
 #include "editor/files/Uloz.h"
-#include "platform/Cp1250.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 

@@ -3,6 +3,7 @@
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Program.h"
+#include "editor/core/ToolWindow.h"
 #include "editor/files/DialogFolder.h"
 #include "editor/files/Documents.h"
 #include "editor/files/Otevri.h"
@@ -26,9 +27,8 @@ void saveSelection(MainForm&) {
     SaveSelectionAs();
 }
 
-// A window shown modeless with the main window as owner.
-template <class Window> void showOwned(MainForm& main) {
-    windows::get<Window>().Show(&main);
+template <class Window> void showOwned(MainForm&) {
+    ShowBesideMain<Window>();
 }
 } // namespace
 

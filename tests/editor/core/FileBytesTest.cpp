@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(read.outcome,
                  kind == OddFile::Oversized ? ReadOutcome::TooLarge : ReadOutcome::NotRegular);
         QVERIFY(read.bytes.isEmpty());
-        QVERIFY(!readFileBytes(path, bound));
+        QVERIFY(!read.ok());
     }
 
     void aFileUpToTheBoundIsReadWhole_data() {
