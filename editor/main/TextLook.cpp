@@ -7,23 +7,24 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSizes[] = {8, 10, 12, 14, 17, 24};
 constexpr Rgb kDosGrey = 194 | 194 << 8 | 194 << 16;
 
-int sizeEntry(int size) {
-    const auto* found = std::find(std::begin(kSizes), std::end(kSizes), size);
-    return found == std::end(kSizes) ? -1 : int(found - std::begin(kSizes));
+// The size's place among the size items, which the settings window's size list follows.
+int sizeEntry(const MainForm& main, int size) {
+    const auto items = main.sizeItems();
+    const auto found = std::ranges::find(items, size, &std::pair<QAction*, int>::second);
+    return found == items.end() ? -1 : int(found - items.begin());
 }
 } // namespace
 
 void SetFontSize(int size) {
-    const int points = sizeEntry(size) < 0 ? 8 : size;
     MainForm& main = windows::get<MainForm>();
+    const int points = sizeEntry(main, size) < 0 ? 8 : size;
     main.Text1->setSelFontSize(points);
     for (auto [item, itemSize] : main.sizeItems())
         item->setChecked(itemSize == points);
     const std::optional<double> got = main.Text1->SelFontSize();
-    const int entry = got && *got == int(*got) ? sizeEntry(int(*got)) : -1;
+    const int entry = got && *got == int(*got) ? sizeEntry(main, int(*got)) : -1;
     if (entry >= 0) windows::get<Visual>().Combo1->setListIndex(entry);
 }
 
