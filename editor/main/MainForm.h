@@ -97,6 +97,10 @@ private:
     // Each menu's rows; unplacedRows() are items the toolbar runs before their menus exist.
     static std::vector<menus::Row> fileMenuRows();
     static std::vector<menus::Row> windowOptionRows();
+    static std::vector<menus::Row> editMenuRows();
+    static std::vector<menus::Row> checkpointRows();
+    static std::vector<menus::Row> selectionMenuRows();
+    static std::vector<menus::Row> insertMenuRows();
     static std::vector<menus::Row> textMenuRows();
     static std::vector<menus::Row> htmlMenuRows();
     static std::vector<menus::Row> unplacedRows();

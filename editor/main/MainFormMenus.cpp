@@ -6,6 +6,8 @@ using namespace menus;
 
 void MainForm::buildMenus() {
     addRows(menuBar, {submenu("&Soubor", "mnufile", fileMenuRows()),
+                      submenu("&Editace", "mnuedit", editMenuRows()),
+                      submenu("&Vlož", "mnusymbol", insertMenuRows()),
                       submenu("&Text", "mnutext", textMenuRows()),
                       submenu("H&tml", "MnuHTML", htmlMenuRows())});
     // Kept by the window only, not shown, until their menus are built.
