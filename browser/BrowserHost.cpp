@@ -1,6 +1,6 @@
 #include "BrowserHost.h"
+#include "platform/BrowserControl.h"
 #include "platform/Prompts.h"
-#include "platform/WebBrowser.h"
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -37,7 +37,6 @@ BrowserHost completed(BrowserHost host) {
     if (!host.endProgram) host.endProgram = [] { QCoreApplication::exit(0); };
     if (!host.showOpenDialog) host.showOpenDialog = promptForFile;
     if (!host.startNewInstance) host.startNewInstance = startThisProgram;
-    if (!host.makeControl)
-        host.makeControl = [](QWidget* parent) { return new WebBrowser(parent); };
+    if (!host.makeControl) host.makeControl = makeWebBrowser;
     return host;
 }

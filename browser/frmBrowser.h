@@ -4,10 +4,10 @@
 #include "BrowserHost.h"
 #include "MoonFrames.h"
 #include "platform/Bars.h"
+#include "platform/BrowserControl.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Toolbar.h"
-#include "platform/WebBrowser.h"
 #include <QPixmap>
 #include <array>
 

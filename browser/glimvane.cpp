@@ -1,14 +1,12 @@
 #include "browser/BrowserHost.h"
 #include "browser/frmBrowser.h"
 #include "platform/Desktop.h"
-#include "platform/WebBrowser.h"
 #include "platform/Windows.h"
 #include <QApplication>
 
 // The standalone browser: one window on the address of its command line. The shell has split
 // the command line already, so the address is the arguments joined by blanks.
 int main(int argc, char** argv) {
-    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("glimvane");
     adaptToDesktop(app);

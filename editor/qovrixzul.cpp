@@ -1,13 +1,11 @@
 #include "editor/main/Session.h"
 #include "editor/main/mdlSubMain.h"
 #include "platform/Desktop.h"
-#include "platform/WebBrowser.h"
 #include "platform/Windows.h"
 #include <QApplication>
 
 int main(int argc, char** argv) {
     preferX11Platform();
-    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("qovrixzul");
     adaptToDesktop(app);

@@ -1,5 +1,4 @@
 #include "WebBrowser.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <QUrl>
@@ -11,7 +10,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <unistd.h>
 
 namespace {
 constexpr int kRequestWatch = 5000; // ms
@@ -139,7 +137,7 @@ bool WebBrowser::Busy() const {
     return requested_ || view_->page()->isLoading();
 }
 
-void prepareWebEngine() {
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+// The module's entry point, found by its name when the program loads the module.
+extern "C" Q_DECL_EXPORT BrowserControl* qzMakeWebBrowser(QWidget* parent) {
+    return new WebBrowser(parent);
 }

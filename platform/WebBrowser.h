@@ -1,35 +1,10 @@
 #pragma once
-// The web-browser control: loading, rendering and history are the engine's; the window drives
-// it through these operations and follows it through these events.
-#include <QString>
-#include <QWidget>
+// The control on the web engine. It is built into a module of its own, which the program
+// loads with the first page (BrowserControl.h).
+#include "BrowserControl.h"
 
 class QTimer;
 class QWebEngineView;
-
-// What a browser window relies on of its control, so that a window can also run on another one.
-class BrowserControl : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    QString Tag;
-
-    // An address as the user gave it: a URL, or a path to a local file.
-    virtual void Navigate(const QString& address) = 0;
-    virtual void GoBack() = 0;
-    virtual void GoForward() = 0;
-    virtual void Refresh() = 0;
-    virtual void Stop() = 0;
-    virtual QString LocationName() const = 0; // the page's title
-    virtual QString LocationURL() const = 0;  // the top-level page's address
-    virtual bool Busy() const = 0;            // true while loading
-
-Q_SIGNALS:
-    void StatusTextChange(const QString& text); // hovered links and load messages
-    void ProgressChange(int progress, int progressMax);
-    void DownloadComplete();
-    void NavigateComplete2(const QString& url);
-};
 
 class WebBrowser : public BrowserControl {
     Q_OBJECT
@@ -45,8 +20,6 @@ public:
     QString LocationURL() const override;
     bool Busy() const override;
 
-    QWebEngineView* view() const { return view_; }
-
 private:
     void followThePage();
     void expectLoad();
@@ -56,7 +29,3 @@ private:
     bool requested_ = false;
     QTimer* requestWatch_;
 };
-
-// Run before the QApplication exists. The engine refuses to start as root inside its sandbox,
-// so only a process running as root turns the sandbox off.
-void prepareWebEngine();

@@ -6,7 +6,6 @@
 #include "browser/BrowserHost.h"
 #include "browser/frmBrowser.h"
 #include "platform/Clock.h"
-#include "platform/WebBrowser.h"
 #include "platform/Windows.h"
 #include <QCoreApplication>
 #include <QLocale>

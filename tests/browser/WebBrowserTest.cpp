@@ -9,7 +9,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 
 namespace {
 constexpr int kLoadTimeout = 20000;
@@ -95,8 +94,11 @@ window.onload = () => Promise.all([viaFetch(), viaXhr(), viaFrame(), viaRemote()
 </script></head><body></body></html>)";
 }
 
-QWebEngineView* viewOf(frmBrowser& window) {
-    return static_cast<WebBrowser*>(window.brwWebBrowser)->view();
+// The engine's view, which takes the mouse through its focus proxy.
+QWidget* viewOf(frmBrowser& window) {
+    for (auto* child : window.brwWebBrowser->findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView")) return child;
+    return nullptr;
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #pragma once
-// The engine must be prepared before the test runner creates the application; headless it
-// draws without a GPU. Including this header is enough.
-#include "platform/WebBrowser.h"
+// Headless, the engine draws without a GPU; it reads its flags when it starts, with the first
+// page. Including this header is enough.
+#include <QByteArray>
+#include <QtGlobal>
 
 inline const bool headlessWebEngineReady = [] {
-    prepareWebEngine();
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --disable-gpu").trimmed());
     return true;
