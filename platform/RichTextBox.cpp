@@ -231,10 +231,12 @@ struct RichTextBox::Impl {
     }
 
     // Sets the selection now and scrolls it into view once control is back in the event
-    // loop, so that a run of SelStart/SelLength/SelText scrolls once.
+    // loop, so that a run of SelStart/SelLength/SelText scrolls once. The caret is moved on
+    // the selection range itself: a selection made by code is no X11 primary selection (that
+    // would convert the selected text for the clipboard each time), only the user's is.
     void placeCaret(long anchor, long caret) {
         send(Sci::SCI_SETEMPTYSELECTION, anchor);
-        if (caret != anchor) send(Sci::SCI_SETCURRENTPOS, caret);
+        if (caret != anchor) send(Sci::SCI_SETSELECTIONNCARET, 0, caret);
         if (std::exchange(scrollQueued, true)) return;
         QMetaObject::invokeMethod(
             &box,
@@ -342,6 +344,10 @@ struct RichTextBox::Impl {
             if (length() == 0) emptyFormat = format;
             return pend(start, format);
         }
+        reformat(start, end, change);
+    }
+
+    template <class Change> void reformat(long start, long end, Change change) {
         const std::vector<char> cells = styledText(start, end);
         const auto cellStyle = [&](long pos) {
             return int(static_cast<unsigned char>(cells[2 * (pos - start) + 1]));
@@ -594,6 +600,20 @@ std::optional<bool> RichTextBox::SelItalic() const {
 
 void RichTextBox::setSelItalic(bool italic) {
     d->reformatSelection([&](Format& format) { format.italic = italic; });
+}
+
+void RichTextBox::setTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName) {
+    const auto change = [&](Format& format) {
+        format.colour = colour;
+        format.bold = bold;
+        format.italic = italic;
+        format.font = fontName;
+    };
+    d->pending.reset();
+    if (d->length() > 0) return d->reformat(0, d->length(), change);
+    Format format = d->formatAround(0);
+    change(format);
+    d->emptyFormat = format;
 }
 
 Rgb RichTextBox::BackColor() const {

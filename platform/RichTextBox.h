@@ -42,6 +42,9 @@ public:
     void setSelBold(bool bold);
     std::optional<bool> SelItalic() const;
     void setSelItalic(bool italic);
+    // Colour, weight, slant and font of the whole text in one pass, each run keeping its size;
+    // the selection stays. In an empty box, the format that typed text takes.
+    void setTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName);
 
     Rgb BackColor() const;
     void setBackColor(Rgb colour);

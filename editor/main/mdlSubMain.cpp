@@ -152,7 +152,6 @@ void readCommandLine(const QString& arguments, MainForm& main) {
     splash().showAction("Parsuji parametry příkazové řádky. Parametr je: \"" + arguments + "\"");
     const QString command = cp1250::toUpper(arguments);
     if (arguments.isEmpty()) {
-        applyStoredFormat();
         splash().MenuFrame->show();
         if (Settings.ShowStartScreen) {
             splash().activateWindow();
@@ -170,7 +169,6 @@ void readCommandLine(const QString& arguments, MainForm& main) {
         splash().MenuFrame->show();
         main.Show();
     } else {
-        applyStoredFormat();
         OpenDocument(arguments);
         if (ProcessEnding()) return;
         splash().Hide();
@@ -219,9 +217,10 @@ void Main(const QString& arguments) {
     if (!Settings.ShowStartScreen) splash().Check1->setValue(1);
     readAutosaveFiles();
     if (ProcessEnding()) return;
+    // Applied while the box is still empty, the stored format goes with every text put in.
+    applyStoredFormat();
     fillEditBox(main);
     readCommandLine(arguments, main);
     if (ProcessEnding()) return;
-    applyStoredFormat();
     splash().MenuFrame->show();
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -413,6 +414,50 @@ private Q_SLOTS:
         empty.setText("first");
         select(empty, 0, 5);
         QCOMPARE(empty.SelColor(), Rgb(0x00FF00));
+    }
+
+    void wholeTextFormatKeepsSizesAndSelection() {
+        RichTextBox box;
+        box.setText("abcd");
+        select(box, 2, 2);
+        box.setSelFontSize(20);
+        box.setSelBold(true);
+        select(box, 1, 2);
+        box.setTextFormat(0x112233, false, true, "Arial");
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 2);
+        select(box, 0, 4);
+        QCOMPARE(box.SelColor(), Rgb(0x112233));
+        QCOMPARE(box.SelBold(), false);
+        QCOMPARE(box.SelItalic(), true);
+        QCOMPARE(box.SelFontName(), "Arial");
+        QCOMPARE(box.SelFontSize(), std::nullopt);
+        select(box, 3, 1);
+        QCOMPARE(box.SelFontSize(), 20.0);
+
+        RichTextBox empty;
+        empty.setTextFormat(0x00FF00, true, false, "Arial");
+        empty.setText("first");
+        select(empty, 0, 5);
+        QCOMPARE(empty.SelColor(), Rgb(0x00FF00));
+        QCOMPARE(empty.SelBold(), true);
+    }
+
+    // Scintilla claims the X11 primary selection where it reports a selection change; a
+    // selection made by code is not reported, one made by the user is.
+    void onlyTheUsersSelectionIsPrimary() {
+        RichTextBox box;
+        box.setText("abcdef");
+        QSignalSpy claims(&box, &QsciScintillaBase::QSCN_SELCHANGED);
+        select(box, 1, 3);
+        box.setSelLength(0);
+        select(box, 0, 6);
+        QVERIFY(!claims.contains(QVariantList{true}));
+        QCOMPARE(box.SelText(), "abcdef");
+        box.setSelStart(2);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box.SelText(), "c");
+        QVERIFY(claims.contains(QVariantList{true}));
     }
 
     void runningOutOfStylesKeepsTheOldFormat() {
