@@ -143,9 +143,16 @@ struct RichTextBox::Impl {
     RichTextBox& box;
     QMetaObject::Connection modifiedConnection;
     std::array<std::optional<Format>, kStyles> styles; // style number -> its format
-    std::optional<Format> pending; // the format text typed at pendingAt gets (SelBold etc. on
-    long pendingAt = -1;           // an empty selection), kept while the caret stays there
-    Format emptyFormat;            // the format of the last text deleted from an empty box
+    // Scintilla measures a line in segments of one style and keeps the measures of short
+    // segments for reuse, while a long run of one style costs Qt's text layout time that grows
+    // with the square of its length. So each format has a twin style, alike in every way, for
+    // its blanks: words become short segments that repeat, and wrapping a large text takes a
+    // third of the time.
+    std::array<int, kStyles> twin{};   // a format's style <-> its blanks' style
+    std::bitset<kStyles> isBlankStyle; // the twins
+    std::optional<Format> pending;     // the format text typed at pendingAt gets (SelBold etc. on
+    long pendingAt = -1;               // an empty selection), kept while the caret stays there
+    Format emptyFormat;                // the format of the last text deleted from an empty box
     Rgb back = 0xFFFFFF;
     int depth = 0;             // open change scopes
     bool changed = false;      // the text changed in the innermost scope
@@ -274,7 +281,18 @@ struct RichTextBox::Impl {
     void defineStyle(int style, const Format& format) {
         styles[style] = format;
         applyStyle(style, format);
+        twin[style] = style;
+        const std::optional<int> blanks = freeStyle();
+        if (!blanks) return; // the blanks then go in the format's own style
+        styles[*blanks] = format;
+        applyStyle(*blanks, format);
+        twin[style] = *blanks;
+        twin[*blanks] = style;
+        isBlankStyle.set(*blanks);
     }
+
+    // The format's style of a style, the twin of blanks named by the one of their format.
+    int formatStyle(int style) const { return isBlankStyle[style] ? twin[style] : style; }
 
     void applyStyle(int style, const Format& format) {
         const auto number = static_cast<unsigned long>(style);
@@ -307,17 +325,21 @@ struct RichTextBox::Impl {
         return std::nullopt;
     }
 
-    // Styles that no text uses any more are given back.
+    // Styles that no text uses any more are given back, a format's with its blanks'.
     void recycleStyles() {
         const std::bitset<kStyles> used = stylesIn(0, length());
-        for (int style = 1; style < kStyles; ++style)
-            if (!used[style]) styles[style].reset();
+        for (int style = 1; style < kStyles; ++style) {
+            if (!styles[style] || isBlankStyle[style] || used[style] || used[twin[style]]) continue;
+            styles[style].reset();
+            styles[twin[style]].reset();
+            isBlankStyle.reset(twin[style]);
+        }
     }
 
     // The style of a format; nothing when every style is taken by text that uses it.
     std::optional<int> styleFor(const Format& format) {
         for (int style = 0; style < kStyles; ++style)
-            if (styles[style] == format) return style;
+            if (!isBlankStyle[style] && styles[style] == format) return style;
         std::optional<int> style = freeStyle();
         if (!style) {
             recycleStyles();
@@ -327,9 +349,14 @@ struct RichTextBox::Impl {
         return style;
     }
 
+    // Gives a range a format's style, its blanks the twin.
     void setStyle(long from, long count, int style) {
+        const char* bytes = bytesAt(from, count);
+        std::vector<char> cells(static_cast<size_t>(count));
+        for (long i = 0; i < count; ++i)
+            cells[i] = char(bytes[i] == ' ' ? twin[style] : style);
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
-        send(Sci::SCI_SETSTYLING, count, style);
+        box.SendScintilla(Sci::SCI_SETSTYLINGEX, count, cells.data());
     }
 
     // Changes one attribute of the selection, run by run; with nothing selected, of the text
@@ -350,7 +377,7 @@ struct RichTextBox::Impl {
     template <class Change> void reformat(long start, long end, Change change) {
         const std::vector<char> cells = styledText(start, end);
         const auto cellStyle = [&](long pos) {
-            return int(static_cast<unsigned char>(cells[2 * (pos - start) + 1]));
+            return formatStyle(static_cast<unsigned char>(cells[2 * (pos - start) + 1]));
         };
         for (long pos = start; pos < end;) {
             const int old = cellStyle(pos);
@@ -401,8 +428,7 @@ struct RichTextBox::Impl {
     void formatInsertion() {
         if (!insertion) return;
         const Insertion done = *std::exchange(insertion, std::nullopt);
-        const int style = styleFor(done.format).value_or(0);
-        if (style != 0) setStyle(done.pos, done.count, style);
+        setStyle(done.pos, done.count, styleFor(done.format).value_or(0));
     }
 
     void noteChange() {

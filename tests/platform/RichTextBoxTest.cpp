@@ -460,6 +460,27 @@ private Q_SLOTS:
         QVERIFY(claims.contains(QVariantList{true}));
     }
 
+    // Blanks are styled apart from their words for faster wrapping; they still read and take
+    // the format like any character.
+    void blanksCarryTheirRunsFormat() {
+        RichTextBox box;
+        box.setText("ab cd ef");
+        select(box, 1, 5);
+        box.setSelBold(true);
+        select(box, 2, 1);
+        QCOMPARE(box.SelBold(), true);
+        select(box, 0, 3);
+        QCOMPARE(box.SelBold(), std::nullopt);
+        box.setSelStart(8);
+        type(box, " ");
+        select(box, 8, 1);
+        QCOMPARE(box.SelBold(), false);
+        box.setTextFormat(0x0000FF, false, false, "Arial");
+        select(box, 0, 9);
+        QCOMPARE(box.SelBold(), false);
+        QCOMPARE(box.SelColor(), Rgb(0x0000FF));
+    }
+
     void runningOutOfStylesKeepsTheOldFormat() {
         RichTextBox box;
         box.setText(QString(300, 'a'));
