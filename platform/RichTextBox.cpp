@@ -68,6 +68,12 @@ bool isLeadByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+// The characters that take the twin style: blanks, so that words are segments of their own,
+// and every other digit, since numbers are the words that seldom repeat, while digits do.
+bool cutsSegment(char byte, long pos) {
+    return byte == ' ' || (byte >= '0' && byte <= '9' && pos % 2 == 0);
+}
+
 bool isReserved(int style) {
     return style >= Sci::STYLE_DEFAULT && style <= Sci::STYLE_LASTPREDEFINED;
 }
@@ -145,14 +151,14 @@ struct RichTextBox::Impl {
     std::array<std::optional<Format>, kStyles> styles; // style number -> its format
     // Scintilla measures a line in segments of one style and keeps the measures of short
     // segments for reuse, while a long run of one style costs Qt's text layout time that grows
-    // with the square of its length. So each format has a twin style, alike in every way, for
-    // its blanks: words become short segments that repeat, and wrapping a large text takes a
-    // third of the time.
-    std::array<int, kStyles> twin{};   // a format's style <-> its blanks' style
-    std::bitset<kStyles> isBlankStyle; // the twins
-    std::optional<Format> pending;     // the format text typed at pendingAt gets (SelBold etc. on
-    long pendingAt = -1;               // an empty selection), kept while the caret stays there
-    Format emptyFormat;                // the format of the last text deleted from an empty box
+    // with the square of its length. So each format has a twin style, alike in every way, that
+    // cuts its text into short segments that repeat (see cutsSegment): wrapping a large text
+    // then takes a fraction of the time.
+    std::array<int, kStyles> twin{}; // a format's style <-> its twin
+    std::bitset<kStyles> isTwin;
+    std::optional<Format> pending; // the format text typed at pendingAt gets (SelBold etc. on
+    long pendingAt = -1;           // an empty selection), kept while the caret stays there
+    Format emptyFormat;            // the format of the last text deleted from an empty box
     Rgb back = 0xFFFFFF;
     int depth = 0;             // open change scopes
     bool changed = false;      // the text changed in the innermost scope
@@ -282,17 +288,17 @@ struct RichTextBox::Impl {
         styles[style] = format;
         applyStyle(style, format);
         twin[style] = style;
-        const std::optional<int> blanks = freeStyle();
-        if (!blanks) return; // the blanks then go in the format's own style
-        styles[*blanks] = format;
-        applyStyle(*blanks, format);
-        twin[style] = *blanks;
-        twin[*blanks] = style;
-        isBlankStyle.set(*blanks);
+        const std::optional<int> cutter = freeStyle();
+        if (!cutter) return; // the format's text then goes uncut
+        styles[*cutter] = format;
+        applyStyle(*cutter, format);
+        twin[style] = *cutter;
+        twin[*cutter] = style;
+        isTwin.set(*cutter);
     }
 
-    // The format's style of a style, the twin of blanks named by the one of their format.
-    int formatStyle(int style) const { return isBlankStyle[style] ? twin[style] : style; }
+    // The format's style of a style, a twin named by its format's.
+    int formatStyle(int style) const { return isTwin[style] ? twin[style] : style; }
 
     void applyStyle(int style, const Format& format) {
         const auto number = static_cast<unsigned long>(style);
@@ -325,21 +331,21 @@ struct RichTextBox::Impl {
         return std::nullopt;
     }
 
-    // Styles that no text uses any more are given back, a format's with its blanks'.
+    // Styles that no text uses any more are given back, a format's with its twin.
     void recycleStyles() {
         const std::bitset<kStyles> used = stylesIn(0, length());
         for (int style = 1; style < kStyles; ++style) {
-            if (!styles[style] || isBlankStyle[style] || used[style] || used[twin[style]]) continue;
+            if (!styles[style] || isTwin[style] || used[style] || used[twin[style]]) continue;
             styles[style].reset();
             styles[twin[style]].reset();
-            isBlankStyle.reset(twin[style]);
+            isTwin.reset(twin[style]);
         }
     }
 
     // The style of a format; nothing when every style is taken by text that uses it.
     std::optional<int> styleFor(const Format& format) {
         for (int style = 0; style < kStyles; ++style)
-            if (!isBlankStyle[style] && styles[style] == format) return style;
+            if (!isTwin[style] && styles[style] == format) return style;
         std::optional<int> style = freeStyle();
         if (!style) {
             recycleStyles();
@@ -349,12 +355,12 @@ struct RichTextBox::Impl {
         return style;
     }
 
-    // Gives a range a format's style, its blanks the twin.
+    // Gives a range a format's style, the characters that cut it the twin.
     void setStyle(long from, long count, int style) {
         const char* bytes = bytesAt(from, count);
         std::vector<char> cells(static_cast<size_t>(count));
         for (long i = 0; i < count; ++i)
-            cells[i] = char(bytes[i] == ' ' ? twin[style] : style);
+            cells[i] = char(cutsSegment(bytes[i], from + i) ? twin[style] : style);
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
         box.SendScintilla(Sci::SCI_SETSTYLINGEX, count, cells.data());
     }

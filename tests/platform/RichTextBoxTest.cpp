@@ -460,15 +460,17 @@ private Q_SLOTS:
         QVERIFY(claims.contains(QVariantList{true}));
     }
 
-    // Blanks are styled apart from their words for faster wrapping; they still read and take
-    // the format like any character.
-    void blanksCarryTheirRunsFormat() {
+    // Blanks and digits are styled apart from their neighbours for faster wrapping; they still
+    // read and take the format like any character.
+    void blanksAndDigitsCarryTheirRunsFormat() {
         RichTextBox box;
-        box.setText("ab cd ef");
+        box.setText("ab 12 ef");
         select(box, 1, 5);
         box.setSelBold(true);
-        select(box, 2, 1);
-        QCOMPARE(box.SelBold(), true);
+        for (int at : {2, 3, 4}) {
+            select(box, at, 1);
+            QCOMPARE(box.SelBold(), true);
+        }
         select(box, 0, 3);
         QCOMPARE(box.SelBold(), std::nullopt);
         box.setSelStart(8);
