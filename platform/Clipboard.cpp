@@ -19,6 +19,10 @@ bool hasText() {
     return mime != nullptr && mime->hasText();
 }
 
+void clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
 QString toOutside(const QString& text) {
     QString out = text;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));

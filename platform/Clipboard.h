@@ -10,6 +10,8 @@ QString text();
 // Puts the text on the clipboard with LF line ends.
 void setText(const QString& text);
 bool hasText();
+// Empties the clipboard.
+void clear();
 
 // CR LF becomes LF; a lone CR stays.
 QString toOutside(const QString& text);

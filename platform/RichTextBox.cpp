@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
@@ -28,7 +29,7 @@ struct Format {
 
 constexpr int kStyles = 256;
 constexpr int kUtf32 = Sci::SC_LINECHARACTERINDEX_UTF32;
-// UTF-8 bytes from which an inserted text counts as big (see insertAtCaret).
+// UTF-8 bytes from which an inserted or replaced text counts as big (see editText).
 constexpr qsizetype kBigInsert = 64 * 1024;
 // Up to this size a line query may wrap the whole text at once.
 constexpr long kWrapAtOnceBytes = 256 * 1024;
@@ -455,28 +456,36 @@ struct RichTextBox::Impl {
             Qt::QueuedConnection);
     }
 
-    // A big text goes in with word wrap off (with it on, every line would be wrapped at once;
-    // this way wrapping follows lazily as lines are shown) and without the line character
-    // index, which is cheaper built once afterwards than kept up line by line.
-    void insertAtCaret(const QByteArray& utf8) {
-        const bool big = utf8.size() > kBigInsert;
+    // A big text goes in (or out) with word wrap off (with it on, every line would be wrapped
+    // at once; this way wrapping follows lazily as lines are shown) and without the line
+    // character index, which is cheaper built once afterwards than kept up line by line.
+    template <class Edit> void editText(bool big, Edit edit) {
         const long wrap = send(Sci::SCI_GETWRAPMODE);
         if (big) {
             send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
             send(Sci::SCI_RELEASELINECHARACTERINDEX, kUtf32);
         }
-        box.SendScintilla(Sci::SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+        edit();
         if (big) {
             send(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf32);
             send(Sci::SCI_SETWRAPMODE, wrap);
         }
     }
 
+    void insertAtCaret(const QByteArray& utf8) {
+        editText(utf8.size() > kBigInsert, [&] {
+            box.SendScintilla(Sci::SCI_ADDTEXT, static_cast<uintptr_t>(utf8.size()),
+                              utf8.constData());
+        });
+    }
+
     // Replaces [from, to) by code-page text, the caret after it.
     void replace(long from, long to, const QByteArray& utf8) {
-        send(Sci::SCI_SETTARGETRANGE, from, to);
-        box.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
-                          utf8.constData());
+        editText(std::max<qsizetype>(utf8.size(), to - from) > kBigInsert, [&] {
+            send(Sci::SCI_SETTARGETRANGE, from, to);
+            box.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
+                              utf8.constData());
+        });
         const long caret = from + utf8.size();
         placeCaret(caret, caret);
     }
@@ -702,8 +711,13 @@ void RichTextBox::clear() {
     d->changing([this] { QsciScintilla::clear(); });
 }
 
-// Whatever an event does to the text (typing, a drop, a paste) is one change.
+// Whatever an event does to the text (typing, a drop, a paste) is one change. A window's
+// enabled menu item with the paste key takes it first, as menu keys did on the original
+// platform; the box pastes by itself only when no such item does.
 bool RichTextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return true;
     bool handled = false;
     d->changing([&] { handled = QsciScintilla::event(event); });
     d->dropStalePending();
@@ -738,6 +752,13 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     else
         return QsciScintilla::keyPressEvent(event);
     event->accept();
+}
+
+// The middle button is the window's (a menu pops up there), so it pastes no X11 selection.
+void RichTextBox::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT MouseDown(event->button(), event->globalPosition().toPoint());
+    if (event->button() == Qt::MiddleButton) return event->accept();
+    QsciScintilla::mousePressEvent(event);
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -64,11 +64,14 @@ public:
 Q_SIGNALS:
     // Raised synchronously for every change of the text, by the user or by code.
     void Change();
+    // A mouse button went down over the box, at that global position.
+    void MouseDown(Qt::MouseButton button, QPoint globalPos);
 
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;

@@ -2,10 +2,17 @@
 #include "Progress.h"
 #include "platform/Twips.h"
 
-ToolWindow::ToolWindow(const QString& caption, int widthTwips, int heightTwips) {
+ToolWindow::ToolWindow(const QString& caption, int widthTwips, int heightTwips, Frame frame) {
     setCaption(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+    const QSize size(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (frame == Frame::Fixed) {
+        setFixedSize(size);
+    } else {
+        flags |= Qt::WindowMinMaxButtonsHint;
+        resize(size);
+    }
+    setWindowFlags(flags);
 }
 
 void ToolWindow::setCloseButton(QAbstractButton* button) {

@@ -8,8 +8,12 @@
 
 class ToolWindow : public Form {
     Q_OBJECT
+public:
+    // A fixed window keeps its designed size; a sizable one starts with it.
+    enum class Frame { Fixed, Sizable };
+
 protected:
-    ToolWindow(const QString& caption, int widthTwips, int heightTwips);
+    ToolWindow(const QString& caption, int widthTwips, int heightTwips, Frame frame = Frame::Fixed);
 
     // How the close button puts the window away: hidden, keeping its contents.
     virtual void dismiss() { Hide(); }

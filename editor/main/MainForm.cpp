@@ -5,6 +5,7 @@
 #include "editor/core/Progress.h"
 #include "editor/core/SettingsFile.h"
 #include "editor/services/Visual.h"
+#include "platform/TopMost.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QEvent>
@@ -204,10 +205,4 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 void MainForm::changeEvent(QEvent* event) {
     Form::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) ArrangeMainWindow();
-}
-
-void SetAlwaysOnTop(QWidget* window, bool onTop) {
-    const bool shown = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) window->show();
 }

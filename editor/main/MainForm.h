@@ -79,6 +79,7 @@ public:
     bool isModified() const;
 
     void Timer1_Timer();
+    void Text1_MouseDown(Qt::MouseButton button, QPoint globalPos);
 
     // What the shared layer and the other windows use of the window.
     const MainWindowParts& parts() const { return parts_; }
@@ -87,6 +88,7 @@ public:
     QAction* menuItem(const QString& name) const;
 
 protected:
+    void Form_Load() override;
     bool Form_QueryUnload() override;
     void Form_CloseBox() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -121,6 +123,3 @@ private:
     bool currentTextStale_ = false;
     MainWindowParts parts_;
 };
-
-// Makes a window top-most or normal, keeping it shown when it was.
-void SetAlwaysOnTop(QWidget* window, bool onTop);

@@ -1,11 +1,121 @@
-// The Edit menu: checkpoints, the clipboard, select all and the selected-text submenu.
+// The Edit menu: checkpoints, the clipboard, select all, the selected-text submenu (also on
+// the edit box's middle button) and the ciphers.
 #include "MainForm.h"
+#include "editor/core/Progress.h"
+#include "editor/core/TextTransforms.h"
+#include "editor/files/Documents.h"
+#include "platform/Clipboard.h"
+#include "platform/Prompts.h"
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// Characters the primitive cipher does between two steps of the progress bar.
+constexpr qsizetype kCipherChunk = 64 * 1024;
+
+void copySelection(MainForm& main) {
+    clipboard::setText(main.Text1->SelText());
+}
+
+// The clipboard is not emptied first.
+void cutSelection(MainForm& main) {
+    copySelection(main);
+    main.Text1->setSelText({});
+}
+
+void copyAll(MainForm& main) {
+    clipboard::setText(main.Text1->Text());
+}
+
+// The clipboard's text goes in front of the selection, which stays unselected after it.
+void paste(MainForm& main) {
+    main.Text1->setSelLength(0);
+    if (clipboard::hasText()) main.Text1->setSelText(clipboard::text());
+}
+
+// Unlike assigning Text this is one undo step, so the former text can be had back.
+void rewriteWholeText(RichTextBox& box, const QString& text) {
+    UndoGroup step(box);
+    box.setSelStart(0);
+    box.setSelLength(box.TextLength());
+    box.setSelText(text);
+    box.setSelStart(0);
+}
+
+void replaceAllByClipboard(MainForm& main) {
+    if (prompts::msgBox("Opravdu vše nahradit textem ze schránky ?", "Vložení",
+                        prompts::Buttons::YesNo,
+                        prompts::Icon::Exclamation) != prompts::Answer::Yes)
+        return;
+    rewriteWholeText(*main.Text1, clipboard::hasText() ? clipboard::text() : QString());
+}
+
+void selectAll(MainForm& main) {
+    main.Text1->setSelStart(0);
+    main.Text1->setSelLength(main.Text1->TextLength());
+}
+
+void primitiveCipher(MainForm& main) {
+    const QString text = main.Text1->Text();
+    QString coded;
+    coded.reserve(text.size());
+    Progress progress(int(text.size()) + 1, Progress::Pointer::Busy);
+    for (qsizetype done = 0; done < text.size(); done += kCipherChunk) {
+        coded += PrimitiveCipher(text.mid(done, kCipherChunk));
+        progress.step(int(std::min(done + kCipherChunk, text.size())));
+    }
+    rewriteWholeText(*main.Text1, coded);
+}
+
+std::vector<menus::Row> cipherRows() {
+    using namespace menus;
+    return {
+        waiting("Zakóduj / Odkóduj (proudová XOR)", "mnucode"),
+        item("Zakóduj / Odkóduj primitivně (XOR)", "mnuZaKodPrim", "", primitiveCipher, Rule::Text),
+        waiting("Posunová Šifra", "mnu_encrypt_shift"),
+        waiting("Cronfeldův systém", "Mnu_Encrypt_Confeld"),
+        waiting("Bitový posun ", "Mnu_Encrypt_ByteShift"),
+        waiting("RND Šifra (nejbezpečnější)", "mnu_rnd_encrypt"),
+        waiting("C.H.T.", "Mnu_Hack_cry"),
+    };
+}
+} // namespace
 
 std::vector<menus::Row> MainForm::editMenuRows() {
-    std::vector<menus::Row> rows = checkpointRows();
+    using namespace menus;
+    std::vector<Row> rows = checkpointRows();
+    const auto append = [&rows](std::vector<Row> more) {
+        std::move(more.begin(), more.end(), std::back_inserter(rows));
+    };
+    append({
+        separator("mnuline15"),
+        item("V&yjmout", "mnucut", "Ctrl+X", cutSelection, Rule::Selection),
+        item("&Kopírovat", "mnucopysel", "Ctrl+C", copySelection, Rule::Selection),
+        item("K&opíruj vše", "mnucopy", "", copyAll, Rule::Text),
+        item(
+            "Kopíruj do souboru", "mnukopsoub", "", [](MainForm&) { SaveSelectionAs(); },
+            Rule::Selection),
+        separator("mnuline7"),
+        item("&Vložit", "MnuAdd", "Ctrl+V", paste, Rule::ClipboardText),
+        item("&Nahraď vše vloženým", "mnuinsert", "", replaceAllByClipboard, Rule::ClipboardText),
+        item("Vlož ze souboru", "mnuzesouboru", "", [](MainForm&) { InsertFromFile(); }),
+        separator("mnuline5"),
+        item("&Vyber vše", "mnuallselect", "Ctrl+A", selectAll, Rule::Text),
+        submenu("Vybraný text", "MnuSel", selectionMenuRows()),
+        item(
+            "Vyčisti &schránku", "mnuclearclip", "", [](MainForm&) { clipboard::clear(); },
+            Rule::ClipboardText),
+        separator("mnux3"),
+    });
+    append(cipherRows());
     return rows;
 }
 
-std::vector<menus::Row> MainForm::selectionMenuRows() {
-    return {};
+void MainForm::Form_Load() {
+    connect(Text1, &RichTextBox::MouseDown, this, &MainForm::Text1_MouseDown);
+}
+
+// The middle button pops up the selected-text submenu; the other buttons do nothing here.
+void MainForm::Text1_MouseDown(Qt::MouseButton button, QPoint globalPos) {
+    if (button == Qt::MiddleButton) menuItem("MnuSel")->menu()->popup(globalPos);
 }

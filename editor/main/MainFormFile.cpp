@@ -1,5 +1,6 @@
 // The File menu of the main window.
 #include "MainForm.h"
+#include "editor/core/Checksums.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Program.h"
@@ -9,6 +10,7 @@
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
 #include "editor/html/Vytvor.h"
+#include "editor/services/Poznamka.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
@@ -55,12 +57,12 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         submenu("Úpravy okna", "MnuPopUp", windowOptionRows()),
         item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
         waiting("Kalkulačka", "mnucalk"),
-        waiting("Poznámky", "mnupozn", "F7"),
+        item("Poznámky", "mnupozn", "F7", [](MainForm&) { windows::get<Poznamka>().Show(); }),
         waiting("Klávesnice", "mnuklavesnice"),
         waiting("Konverze dos - unix", "mnu_utiliti_dos_unix"),
         waiting("Konverze znakové sady", "Mnu_Conv_Charset"),
         waiting("&Analýza", "mnu_analysis", "F4"),
-        waiting("CRC", "mnu_crc"),
+        item("CRC", "mnu_crc", "", [](MainForm&) { ShowTextChecksums(); }),
         waiting("Zamknout program", "Mnu_Lock"),
         item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",
              &MainForm::Mnu_Open_Next_Window_Click),

@@ -11,6 +11,7 @@
 #include "editor/files/Documents.h"
 #include "editor/files/Previews.h"
 #include "editor/files/RecentFiles.h"
+#include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
 #include "platform/Clipboard.h"
@@ -18,6 +19,7 @@
 #include "platform/Prompts.h"
 #include "platform/Screen.h"
 #include "platform/SystemInfo.h"
+#include "platform/TopMost.h"
 #include "platform/Windows.h"
 #include <QDir>
 #include <QFile>
@@ -140,8 +142,9 @@ void applyStoredFormat() {
                     Settings.TextFontName);
 }
 
-// Until the calculator and the notes window exist, their modes show the main window.
+// Until the calculator exists, its mode shows the main window.
 void showStandalone(MainForm& main) {
+    if (RunMode == "P") return windows::get<Poznamka>().Show();
     if (RunMode != "B") return main.Show();
     frmBrowser& browser = windows::get<frmBrowser>();
     browser.Button("Close")->setToolTip("Ukončit program");

@@ -2,6 +2,7 @@
 #include "HtmlEditor.h"
 #include "TestMain.h"
 #include "editor/core/Progress.h"
+#include "platform/Twips.h"
 #include <QTest>
 
 namespace {
@@ -17,6 +18,13 @@ public:
     }
     TextBox* box;
     CommandButton* Command1;
+};
+
+// A window the user may resize.
+class SizableProbe : public ToolWindow {
+public:
+    SizableProbe()
+        : ToolWindow("Sizable", 3000, 2000, Frame::Sizable) {}
 };
 
 // The probe shown from the main window, its text typed over.
@@ -39,6 +47,23 @@ private slots:
         QVERIFY(!probe.isModal());
         QCOMPARE(probe.parentWidget(), &main);
         QCOMPARE(&ShowBesideMain<Probe>(), &probe);
+    }
+
+    void aFixedWindowKeepsItsSizeASizableOneStartsWithIt_data() {
+        QTest::addColumn<bool>("sizable");
+        QTest::newRow("fixed") << false;
+        QTest::newRow("sizable") << true;
+    }
+    void aFixedWindowKeepsItsSizeASizableOneStartsWithIt() {
+        QFETCH(bool, sizable);
+        EditorSandbox sandbox;
+        sandbox.startEditor();
+        Form& window =
+            sizable ? static_cast<Form&>(ShowBesideMain<SizableProbe>()) : ShowBesideMain<Probe>();
+        const QSize designed(twips::toPixels(3000), twips::toPixels(2000));
+        QCOMPARE(window.size(), designed);
+        window.resize(300, 250);
+        QCOMPARE(window.size(), sizable ? QSize(300, 250) : designed);
     }
 
     void closeButtonAndEscHideKeepingTheContents_data() {

@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("none, no start screen") << "" << false << false << true << "";
         QTest::newRow("nomsg in any case") << "-NoMsg" << true << false << true << "";
         QTest::newRow("calc") << "-calc" << true << false << true << "C";
-        QTest::newRow("note") << "-Note" << true << false << true << "P";
+        QTest::newRow("note") << "-Note" << true << false << false << "P";
         QTest::newRow("browser") << "-BROWSER" << true << false << false << "B";
     }
     void commandLineChoosesWhatIsShown() {

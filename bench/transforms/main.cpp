@@ -1,0 +1,128 @@
+// Measures the selected-text rewritings and the checksums on the largest document the program
+// opens, and the sort on 30,000 lines, each beside the same work done by a plain loop or by
+// std::stable_sort with the same comparison. Prints medians; exits 1 when an operation costs
+// 3x its reference or gives another result.
+#include "bench/support/BenchSupport.h"
+#include "editor/core/Checksums.h"
+#include "editor/core/TextTransforms.h"
+#include <QCollator>
+#include <array>
+#include <cstdio>
+
+using namespace bench;
+
+namespace {
+constexpr int kRuns = 7;
+constexpr qsizetype kSortedLines = 30000;
+
+struct Row {
+    const char* name;
+    std::function<QString()> ours;
+    std::function<QString()> reference;
+};
+
+bool report(const Row& row) {
+    QString oursResult;
+    QString referenceResult;
+    const double ours = medianMs(
+        kRuns, [&] { oursResult = row.ours(); }, [] {});
+    const double reference = medianMs(
+        kRuns, [&] { referenceResult = row.reference(); }, [] {});
+    const double ratio = ours / reference;
+    const bool same = oursResult == referenceResult;
+    const bool ok = same && ratio < 3.0;
+    std::printf("%-34s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
+                !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
+    return ok;
+}
+
+QStringList linesOf(const QString& document, qsizetype count) {
+    QStringList lines = SplitLines(document);
+    while (lines.size() < count)
+        lines += lines;
+    return lines.mid(0, count);
+}
+
+// Each code-page character by the given case function, for the reference loops.
+std::array<char16_t, 0x10000> tableOf(QChar (*change)(QChar)) {
+    std::array<char16_t, 0x10000> table{};
+    for (int ch = 0; ch < 0x10000; ++ch)
+        table[size_t(ch)] = change(QChar(char16_t(ch))).unicode();
+    return table;
+}
+
+QString mapped(const QString& text, const std::array<char16_t, 0x10000>& table) {
+    QString result(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result[i] = QChar(table[text[i].unicode()]);
+    return result;
+}
+
+QString stableSorted(const QString& text) {
+    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList sorted = text.split("\r\n");
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    return sorted.join("\r\n");
+}
+
+QString reversed(const QString& text) {
+    QString result(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result[i] = text[text.size() - 1 - i];
+    return result;
+}
+
+// The reference sums: one plain loop each over the codes.
+template <int Step, class Combine> QString summed(const QByteArray& codes, Combine combine) {
+    const auto* c = reinterpret_cast<const unsigned char*>(codes.constData());
+    std::uint64_t sum = 0;
+    for (qsizetype i = 0; i + Step <= codes.size(); i += Step)
+        sum += combine(c + i);
+    return QString::number(sum);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const QString document = makeDocument();
+    const QByteArray codes = cp1250::encode(document);
+    const QString sortable = linesOf(document, kSortedLines).join("\r\n");
+    const auto upper = tableOf(cp1250::toUpper);
+    const auto lower = tableOf(cp1250::toLower);
+    const auto inverted = tableOf(
+        [](QChar ch) { return cp1250::isLower(ch) ? cp1250::toUpper(ch) : cp1250::toLower(ch); });
+
+    const std::vector<Row> rows = {
+        {"sort 30,000 lines", [&] { return SortLines(sortable); },
+         [&] { return stableSorted(sortable); }},
+        {"reverse", [&] { return ReverseText(document); }, [&] { return reversed(document); }},
+        {"upper case", [&] { return UpperCase(document); },
+         [&] { return mapped(document, upper); }},
+        {"lower case", [&] { return LowerCase(document); },
+         [&] { return mapped(document, lower); }},
+        {"invert case", [&] { return InvertCase(document); },
+         [&] { return mapped(document, inverted); }},
+        {"MyCRC", [&] { return QString::number(MyCrc(codes)); },
+         [&] { return summed<1>(codes, [](const unsigned char* c) { return c[0]; }); }},
+        {"ContraCRC", [&] { return QString::number(ContraCrc(codes)); },
+         [&] { return summed<2>(codes, [](const unsigned char* c) { return c[1] ^ c[0]; }); }},
+        {"ShortCRC", [&] { return QString::number(ShortCrc(codes)); },
+         [&] {
+             return summed<4>(codes,
+                              [](const unsigned char* c) { return (c[3] & c[2]) ^ (c[1] & c[0]); });
+         }},
+        {"CRC", [&] { return QString::number(PairCrc(codes)); },
+         [&] { return summed<2>(codes, [](const unsigned char* c) { return c[1] & c[0]; }); }},
+    };
+    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
+    bool ok = true;
+    for (const Row& row : rows)
+        ok &= report(row);
+    return ok ? 0 : 1;
+}
