@@ -356,14 +356,34 @@ struct RichTextBox::Impl {
         return style;
     }
 
-    // Gives a range a format's style, the characters that cut it the twin.
+    // Gives a range a format's style. The characters that cut it get the twin only when
+    // Scintilla asks for the range's styling, before it shows or wraps it (cutSegments), so
+    // that a large text goes in at once.
     void setStyle(long from, long count, int style) {
-        const char* bytes = bytesAt(from, count);
-        std::vector<char> cells(static_cast<size_t>(count));
-        for (long i = 0; i < count; ++i)
-            cells[i] = char(cutsSegment(bytes[i], from + i) ? twin[style] : style);
+        const long uncut = std::min(from, send(Sci::SCI_GETENDSTYLED));
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
-        box.SendScintilla(Sci::SCI_SETSTYLINGEX, count, cells.data());
+        send(Sci::SCI_SETSTYLING, count, style);
+        send(Sci::SCI_STARTSTYLING, uncut, 0xFF);
+    }
+
+    void leaveUncut(long from) {
+        send(Sci::SCI_STARTSTYLING, std::min(from, send(Sci::SCI_GETENDSTYLED)), 0xFF);
+    }
+
+    // The text from where the styling stopped up to the end of the line of upTo: each
+    // character takes its format's style or, where it cuts a segment, the twin.
+    void cutSegments(long upTo) {
+        const long from = send(Sci::SCI_GETENDSTYLED);
+        const long to =
+            std::clamp(lineStart(send(Sci::SCI_LINEFROMPOSITION, upTo) + 1), from, length());
+        const std::vector<char> cells = styledText(from, to);
+        std::vector<char> styles(static_cast<size_t>(to - from));
+        for (long i = 0; i < to - from; ++i) {
+            const int style = formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
+            styles[i] = char(cutsSegment(cells[2 * i], from + i) ? twin[style] : style);
+        }
+        send(Sci::SCI_STARTSTYLING, from, 0xFF);
+        box.SendScintilla(Sci::SCI_SETSTYLINGEX, to - from, styles.data());
     }
 
     // Changes one attribute of the selection, run by run; with nothing selected, of the text
@@ -435,7 +455,11 @@ struct RichTextBox::Impl {
     void formatInsertion() {
         if (!insertion) return;
         const Insertion done = *std::exchange(insertion, std::nullopt);
-        setStyle(done.pos, done.count, styleFor(done.format).value_or(0));
+        const int style = styleFor(done.format).value_or(0);
+        if (style != 0)
+            setStyle(done.pos, done.count, style);
+        else
+            leaveUncut(done.pos);
     }
 
     void noteChange() {
@@ -537,6 +561,8 @@ RichTextBox::RichTextBox(QWidget* parent)
     d->modifiedConnection = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
                                     [this](int pos, int type, const char*, int count, int, int, int,
                                            int, int, int) { d->aboutToModify(pos, type, count); });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { d->cutSegments(position); });
 }
 
 RichTextBox::~RichTextBox() {
