@@ -76,10 +76,8 @@ void typeKey(QWidget& widget) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::prepareRun();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QString document = makeDocument();
     std::printf("document: %lld characters, %lld lines\n", static_cast<long long>(document.size()),
                 static_cast<long long>(document.count(QLatin1Char('\n'))));

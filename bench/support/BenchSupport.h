@@ -6,11 +6,19 @@
 #include <QElapsedTimer>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <vector>
 
 namespace bench {
+
+// Before the application: headless unless a platform is asked for, and the table printed as
+// it grows.
+inline void prepareRun() {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
 
 using Sci = QsciScintillaBase;
 constexpr qsizetype kDocumentBytes = 1442401;

@@ -86,10 +86,8 @@ template <int Step, class Combine> QString summed(const QByteArray& codes, Combi
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::prepareRun();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QString document = makeDocument();
     const QByteArray codes = cp1250::encode(document);
     const QString sortable = linesOf(document, kSortedLines).join("\r\n");

@@ -1,5 +1,6 @@
 #include "editor/html/Tagy.h"
 #include "HtmlEditor.h"
+#include "ListedRows.h"
 #include "TestMain.h"
 #include <QTest>
 
@@ -11,13 +12,6 @@ void addRows(Tagy& tags, const QString& rows) {
         tags.Hodnota->setEditText(row.section(u'=', 1));
         tags.Command1->click();
     }
-}
-
-QString listed(const ListBox* list) {
-    QStringList rows;
-    for (int i = 0; i < list->ListCount(); ++i)
-        rows << list->List(i);
-    return rows.join(u',');
 }
 
 void openFromMenu(const char* item) {

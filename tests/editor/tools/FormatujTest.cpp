@@ -1,17 +1,11 @@
 #include "editor/tools/Formatuj.h"
 #include "HtmlEditor.h"
+#include "ListedRows.h"
 #include "TestMain.h"
 #include "editor/core/WriteBack.h"
 #include <QTest>
 
 namespace {
-QString listed(const ListBox* list) {
-    QStringList lines;
-    for (int i = 0; i < list->ListCount(); ++i)
-        lines << list->List(i);
-    return lines.join(u',');
-}
-
 // The window as the main window fills it from the edit box's marked selection.
 Formatuj& openedOn(EditorSandbox& sandbox, const QString& markedText) {
     startEditorWith(sandbox, markedText);
