@@ -102,6 +102,7 @@ private:
     static std::vector<menus::Row> editMenuRows();
     static std::vector<menus::Row> checkpointRows();
     static std::vector<menus::Row> selectionMenuRows();
+    static std::vector<menus::Row> searchMenuRows();
     static std::vector<menus::Row> insertMenuRows();
     static std::vector<menus::Row> textMenuRows();
     static std::vector<menus::Row> htmlMenuRows();

@@ -5,7 +5,6 @@
 std::vector<menus::Row> MainForm::unplacedRows() {
     using namespace menus;
     return {
-        waiting("Hledání ...", "mnufind", "Ctrl+F"),
         waiting("H&elp", "mnuhlp", "F1"),
     };
 }
