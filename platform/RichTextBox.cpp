@@ -683,6 +683,10 @@ void RichTextBox::setTextFormat(Rgb colour, bool bold, bool italic, const QStrin
     d->emptyFormat = format;
 }
 
+QString RichTextBox::BaseFontName() const {
+    return Format{}.font;
+}
+
 Rgb RichTextBox::BackColor() const {
     return d->back;
 }

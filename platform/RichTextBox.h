@@ -46,6 +46,9 @@ public:
     // the selection stays. In an empty box, the format that typed text takes.
     void setTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName);
 
+    // The box's designed font, which no range format changes.
+    QString BaseFontName() const;
+
     Rgb BackColor() const;
     void setBackColor(Rgb colour);
 

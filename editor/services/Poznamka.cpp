@@ -48,16 +48,6 @@ QString unreadableText(const FileRead& read) {
     }
 }
 
-// The edit box's base font: the one its text is shown in where no range format says other.
-QString baseFontName(const RichTextBox& box) {
-    using Sci = QsciScintillaBase;
-    QByteArray name(
-        box.SendScintilla(Sci::SCI_STYLEGETFONT, Sci::STYLE_DEFAULT, static_cast<void*>(nullptr)),
-        '\0');
-    box.SendScintilla(Sci::SCI_STYLEGETFONT, Sci::STYLE_DEFAULT, name.data());
-    return QString::fromUtf8(name);
-}
-
 // The pages of a loaded window are kept at every end of the program, not only at its own.
 const bool registered = [] {
     addClosingStep([]() -> WindowDataOutcome {
@@ -105,7 +95,7 @@ void Poznamka::buildToolbar() {
 void Poznamka::Form_Load() {
     SetAlwaysOnTop(this, true);
     // Set on the empty box, the font is the box's own: every text put in later takes it.
-    Text1->setSelFontName(baseFontName(mainwindow::editBox()));
+    Text1->setSelFontName(mainwindow::editBox().BaseFontName());
     readPages();
     Text1->setText(NotePages[0]);
 }

@@ -3,6 +3,7 @@
 #include "NotesPage.h"
 #include "OddFiles.h"
 #include "TestMain.h"
+#include "editor/core/TextFormat.h"
 #include "platform/Twips.h"
 #include <QDir>
 #include <QImage>
@@ -138,14 +139,14 @@ private slots:
     // Set on the edit box's base, the name reaches the notes box; size and style stay.
     void theBoxTakesTheEditBoxBaseFont() {
         EditorSandbox sandbox;
-        MainForm& main = sandbox.startEditor();
-        main.Text1->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT,
-                                  QsciScintillaBase::STYLE_DEFAULT, "Liberation Mono");
+        MainForm& main = sandbox.startEditor("text");
+        // The edit box's text format plays no part.
+        ApplyTextFormat(0x000000, false, false, "Arial");
         Poznamka& notes = windows::get<Poznamka>();
-        QCOMPARE(notes.Text1->SelFontName(), "Liberation Mono");
         notes.Text1->setText("psáno");
         notes.Text1->setSelLength(5);
-        QCOMPARE(notes.Text1->SelFontName(), "Liberation Mono");
+        QCOMPARE(notes.Text1->SelFontName(), main.Text1->BaseFontName());
+        QCOMPARE(main.Text1->BaseFontName(), "Courier New");
         QCOMPARE(notes.Text1->SelFontSize(), 8.25);
         QCOMPARE(notes.Text1->SelBold(), false);
     }
