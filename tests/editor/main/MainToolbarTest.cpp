@@ -35,7 +35,7 @@ private slots:
                                      << "mnu_Text_Dos" << 0 << true;
         QTest::newRow("Image waits for its window") << "Image"
                                                     << "mnuobr" << 1 << false;
-        QTest::newRow("Paste waits for its menu") << "Paste"
+        QTest::newRow("Paste, no clipboard text") << "Paste"
                                                   << "MnuAdd" << 0 << false;
     }
     void buttonsFollowAndRunTheirItems() {
