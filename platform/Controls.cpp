@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "Twips.h"
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -83,8 +84,15 @@ TextBox::TextBox(QWidget* parent, bool multiline)
     }
 }
 
+// Lines of a multi-line box end in CR LF, as in the documents; read through a cursor, which
+// keeps a no-break space that the plain text would turn into a blank.
 QString TextBox::Text() const {
-    return line_ ? line_->text() : area_->toPlainText();
+    if (line_) return line_->text();
+    QTextCursor all(area_->document());
+    all.select(QTextCursor::Document);
+    QString text = all.selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
 }
 
 void TextBox::setText(const QString& text) {

@@ -62,7 +62,7 @@ Q_SIGNALS:
 };
 
 // A single-line text box (or multi-line one, with Multiline) whose Change fires only when
-// the text really changes.
+// the text really changes. A multi-line box's text has CR LF line ends.
 class TextBox : public QWidget {
     Q_OBJECT
 public:

@@ -57,6 +57,30 @@ inline double medianMs(int runs, const std::function<void()>& once,
     return times[times.size() / 2];
 }
 
+// One operation of ours beside a reference doing the same work, which must give the same result.
+struct CompareRow {
+    const char* name;
+    std::function<QString()> ours;
+    std::function<QString()> reference;
+};
+
+// Prints the row's medians and ratio; false when the results differ or the ratio reaches the
+// budget.
+inline bool reportRow(const CompareRow& row, int runs, double budget) {
+    QString oursResult;
+    QString referenceResult;
+    const double ours = medianMs(
+        runs, [&] { oursResult = row.ours(); }, [] {});
+    const double reference = medianMs(
+        runs, [&] { referenceResult = row.reference(); }, [] {});
+    const double ratio = ours / reference;
+    const bool same = oursResult == referenceResult;
+    const bool ok = same && ratio < budget;
+    std::printf("%-34s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
+                !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
+    return ok;
+}
+
 inline void settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();

@@ -14,27 +14,7 @@ using namespace bench;
 namespace {
 constexpr int kRuns = 7;
 constexpr qsizetype kSortedLines = 30000;
-
-struct Row {
-    const char* name;
-    std::function<QString()> ours;
-    std::function<QString()> reference;
-};
-
-bool report(const Row& row) {
-    QString oursResult;
-    QString referenceResult;
-    const double ours = medianMs(
-        kRuns, [&] { oursResult = row.ours(); }, [] {});
-    const double reference = medianMs(
-        kRuns, [&] { referenceResult = row.reference(); }, [] {});
-    const double ratio = ours / reference;
-    const bool same = oursResult == referenceResult;
-    const bool ok = same && ratio < 3.0;
-    std::printf("%-34s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
-                !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
-    return ok;
-}
+constexpr double kBudget = 3.0;
 
 QStringList linesOf(const QString& document, qsizetype count) {
     QStringList lines = SplitLines(document);
@@ -96,7 +76,7 @@ int main(int argc, char** argv) {
     const auto inverted = tableOf(
         [](QChar ch) { return cp1250::isLower(ch) ? cp1250::toUpper(ch) : cp1250::toLower(ch); });
 
-    const std::vector<Row> rows = {
+    const std::vector<CompareRow> rows = {
         {"sort 30,000 lines", [&] { return SortLines(sortable); },
          [&] { return stableSorted(sortable); }},
         {"reverse", [&] { return ReverseText(document); }, [&] { return reversed(document); }},
@@ -120,7 +100,7 @@ int main(int argc, char** argv) {
     };
     std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
     bool ok = true;
-    for (const Row& row : rows)
-        ok &= report(row);
+    for (const CompareRow& row : rows)
+        ok &= reportRow(row, kRuns, kBudget);
     return ok ? 0 : 1;
 }

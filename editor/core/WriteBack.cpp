@@ -25,6 +25,15 @@ void ReplaceWholeText(const QString& text, int selStart, int selLength) {
     box.setSelLength(selLength);
 }
 
+void RewriteWholeText(const QString& text) {
+    RichTextBox& box = editBox();
+    UndoGroup step(box);
+    box.setSelStart(0);
+    box.setSelLength(box.TextLength());
+    box.setSelText(text);
+    box.setSelStart(0);
+}
+
 void FormatRange(int start, int length, Rgb colour, const QString& fontName) {
     RichTextBox& box = editBox();
     const int userStart = box.SelStart();

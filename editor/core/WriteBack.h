@@ -17,5 +17,8 @@ void InsertAtSelectionStart(const QString& text);
 // The whole document becomes the text, then the given part of it is selected. Like every
 // assignment of the edit box's Text, it empties the undo history.
 void ReplaceWholeText(const QString& text, int selStart, int selLength);
+// The whole document becomes the text as one undo step, so the former text can be had back;
+// the caret goes to the start.
+void RewriteWholeText(const QString& text);
 // Colour and font of a range; the user's selection and the text stay as they were.
 void FormatRange(int start, int length, Rgb colour, const QString& fontName);

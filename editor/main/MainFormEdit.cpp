@@ -3,7 +3,14 @@
 #include "MainForm.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextTransforms.h"
+#include "editor/core/WriteBack.h"
 #include "editor/files/Documents.h"
+#include "editor/tools/CHT.h"
+#include "editor/tools/Confeld.h"
+#include "editor/tools/RND_Sifra.h"
+#include "editor/tools/ShiftByte.h"
+#include "editor/tools/ShiftKod.h"
+#include "editor/tools/ZaKod.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include <algorithm>
@@ -33,21 +40,12 @@ void paste(MainForm& main) {
     if (clipboard::hasText()) main.Text1->setSelText(clipboard::text());
 }
 
-// Unlike assigning Text this is one undo step, so the former text can be had back.
-void rewriteWholeText(RichTextBox& box, const QString& text) {
-    UndoGroup step(box);
-    box.setSelStart(0);
-    box.setSelLength(box.TextLength());
-    box.setSelText(text);
-    box.setSelStart(0);
-}
-
-void replaceAllByClipboard(MainForm& main) {
+void replaceAllByClipboard(MainForm&) {
     if (prompts::msgBox("Opravdu vše nahradit textem ze schránky ?", "Vložení",
                         prompts::Buttons::YesNo,
                         prompts::Icon::Exclamation) != prompts::Answer::Yes)
         return;
-    rewriteWholeText(*main.Text1, clipboard::hasText() ? clipboard::text() : QString());
+    RewriteWholeText(clipboard::hasText() ? clipboard::text() : QString());
 }
 
 void selectAll(MainForm& main) {
@@ -64,19 +62,25 @@ void primitiveCipher(MainForm& main) {
         coded += PrimitiveCipher(text.mid(done, kCipherChunk));
         progress.step(int(std::min(done + kCipherChunk, text.size())));
     }
-    rewriteWholeText(*main.Text1, coded);
+    RewriteWholeText(coded);
 }
 
 std::vector<menus::Row> cipherRows() {
     using namespace menus;
     return {
-        waiting("Zakóduj / Odkóduj (proudová XOR)", "mnucode"),
+        item(
+            "Zakóduj / Odkóduj (proudová XOR)", "mnucode", "",
+            [](MainForm&) { ShowBesideMain<ZaKod>(); }, Rule::Text),
         item("Zakóduj / Odkóduj primitivně (XOR)", "mnuZaKodPrim", "", primitiveCipher, Rule::Text),
-        waiting("Posunová Šifra", "mnu_encrypt_shift"),
-        waiting("Cronfeldův systém", "Mnu_Encrypt_Confeld"),
-        waiting("Bitový posun ", "Mnu_Encrypt_ByteShift"),
-        waiting("RND Šifra (nejbezpečnější)", "mnu_rnd_encrypt"),
-        waiting("C.H.T.", "Mnu_Hack_cry"),
+        item("Posunová Šifra", "mnu_encrypt_shift", "",
+             [](MainForm&) { ShowBesideMain<ShiftKod>(); }),
+        item("Cronfeldův systém", "Mnu_Encrypt_Confeld", "",
+             [](MainForm&) { ShowBesideMain<Confeld>(); }),
+        item("Bitový posun ", "Mnu_Encrypt_ByteShift", "",
+             [](MainForm&) { ShowBesideMain<ShiftByte>(); }),
+        item("RND Šifra (nejbezpečnější)", "mnu_rnd_encrypt", "",
+             [](MainForm&) { ShowBesideMain<RND_Sifra>(); }),
+        item("C.H.T.", "Mnu_Hack_cry", "", [](MainForm&) { ShowBesideMain<CHT>(); }),
     };
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextTransforms.h"
+#include "editor/tools/CaseMask.h"
 #include "editor/tools/Formatuj.h"
 #include "editor/tools/MorseCode.h"
 #include "editor/tools/Shift.h"
@@ -44,7 +45,7 @@ std::vector<menus::Row> caseRows() {
         item("Inverze case znaků", "mnu_CaseInvert", "", rewrite(InvertCase)),
         item("Rozhoď písmena", "mnu_untext", "", rewrite(RandomCase)),
         item("Slova na jména", "mnupropercase", "", rewrite(ProperCase), Rule::Selection),
-        waiting("Maska Case", "Mnu_CaseMask"),
+        item("Maska Case", "Mnu_CaseMask", "", [](MainForm&) { ShowBesideMain<CaseMask>(); }),
     };
 }
 } // namespace

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(line->line());
         TextBox* area = addTextBox(&window, "a\nb", {0, 0, 750, 750}, {}, true);
         QVERIFY(area->area());
-        QCOMPARE(area->Text(), QStringLiteral("a\nb"));
+        QCOMPARE(area->Text(), QStringLiteral("a\r\nb"));
     }
 
     void comboBoxes() {

@@ -272,8 +272,8 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("whenEmpty");  // no text, selection or clipboard text
         QTest::addColumn<bool>("whenFilled"); // text, a selection and clipboard text
-        QTest::newRow("text") << QStringList{"mnucopy", "mnuallselect", "mnuZaKodPrim"} << false
-                              << true;
+        QTest::newRow("text") << QStringList{"mnucopy", "mnuallselect", "mnuZaKodPrim", "mnucode"}
+                              << false << true;
         QTest::newRow("selection")
             << QStringList{"mnucut",     "mnucopysel",    "mnukopsoub", "mnusmall",
                            "mnubig",     "mnupropercase", "mnuprevrat", "mnuHackyCarky",
@@ -281,16 +281,26 @@ private slots:
             << false << true;
         QTest::newRow("clipboard")
             << QStringList{"MnuAdd", "mnuinsert", "mnuclearclip"} << false << true;
-        QTest::newRow("always")
-            << QStringList{"mnuzesouboru",        "mnucharcount",   "Mnu_Chaos",
-                           "mnu_CaseInvert",      "mnu_untext",     "MnuSelTextDada",
-                           "Mnu_Censore",         "Mnu_Sort_Lines", "MnuSelTextDivideWordsToLines",
-                           "mnuEnterLineNumbers", "MnuSel",         "Mnu_Aa",
-                           "MnuSelTextPosun"}
-            << true << true;
-        QTest::newRow("waiting for their windows")
-            << QStringList{"Mnu_CaseMask", "mnucode", "mnu_encrypt_shift", "Mnu_Hack_cry"} << false
-            << false;
+        QTest::newRow("always") << QStringList{"mnuzesouboru",
+                                               "mnucharcount",
+                                               "Mnu_Chaos",
+                                               "mnu_CaseInvert",
+                                               "mnu_untext",
+                                               "MnuSelTextDada",
+                                               "Mnu_Censore",
+                                               "Mnu_Sort_Lines",
+                                               "MnuSelTextDivideWordsToLines",
+                                               "mnuEnterLineNumbers",
+                                               "MnuSel",
+                                               "Mnu_Aa",
+                                               "MnuSelTextPosun",
+                                               "Mnu_CaseMask",
+                                               "Mnu_Hack_cry",
+                                               "mnu_rnd_encrypt",
+                                               "mnu_encrypt_shift",
+                                               "Mnu_Encrypt_Confeld",
+                                               "Mnu_Encrypt_ByteShift"}
+                                << true << true;
     }
     void tickSwitchesTheItems() {
         QFETCH(QStringList, items);

@@ -1,0 +1,52 @@
+#include "ConfeldCipher.h"
+#include "CharCodeMap.h"
+#include "KeyNumber.h"
+#include "editor/core/TextTransforms.h"
+#include "platform/Cp1250.h"
+#include <cmath>
+
+namespace {
+// The code tables of the ten digits, forwards or backwards.
+std::array<CodeTable, 10> digitTables(int direction) {
+    std::array<CodeTable, 10> tables;
+    for (int digit = 0; digit < 10; ++digit) {
+        for (int code = 0; code < 256; ++code) {
+            const QChar ch = cp1250::toUnicode(static_cast<unsigned char>(code));
+            tables[digit][code] = static_cast<unsigned char>(code);
+            const int k = cp1250::toUpper(ch).unicode() - 64;
+            if (k < 1 || k > 26) continue;
+            const int m = (k - 1 + direction * digit + 26) % 26 + 1;
+            const QChar letter(char16_t(m + 64));
+            cp1250::fromUnicode(IsNotLower(ch) ? letter : cp1250::toLower(letter),
+                                tables[digit][code]);
+        }
+    }
+    return tables;
+}
+
+int digitOf(QChar ch) {
+    return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : 0;
+}
+
+QString shiftedByKey(const QString& text, const QString& key, int direction) {
+    const std::array<CodeTable, 10> tables = digitTables(direction);
+    return RewriteShowingProgress(text, [&](QChar ch, qsizetype i) {
+        const int digit = key.isEmpty() ? 0 : digitOf(key[i % key.size()]);
+        unsigned char code = '?';
+        cp1250::fromUnicode(ch, code);
+        return cp1250::toUnicode(tables[digit][code]);
+    });
+}
+} // namespace
+
+QString CronfeldEncrypt(const QString& text, const QString& key) {
+    return shiftedByKey(text, key, 1);
+}
+
+QString CronfeldDecrypt(const QString& text, const QString& key) {
+    return shiftedByKey(text, key, -1);
+}
+
+QString WholeKeyText(const QString& typed) {
+    return NumberText(std::floor(ReadNumber(typed.trimmed())));
+}
