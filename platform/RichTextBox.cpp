@@ -10,6 +10,8 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -343,12 +345,13 @@ struct RichTextBox::Impl {
         }
     }
 
-    // The style of a format; nothing when every style is taken by text that uses it.
-    std::optional<int> styleFor(const Format& format) {
+    // The style of a format; nothing when every style is taken by text that uses it (or, not
+    // recycling, taken at all).
+    std::optional<int> styleFor(const Format& format, bool mayRecycle = true) {
         for (int style = 0; style < kStyles; ++style)
             if (!isTwin[style] && styles[style] == format) return style;
         std::optional<int> style = freeStyle();
-        if (!style) {
+        if (!style && mayRecycle) {
             recycleStyles();
             style = freeStyle();
         }
@@ -402,21 +405,70 @@ struct RichTextBox::Impl {
     }
 
     template <class Change> void reformat(long start, long end, Change change) {
-        const std::vector<char> cells = styledText(start, end);
-        const auto cellStyle = [&](long pos) {
-            return formatStyle(static_cast<unsigned char>(cells[2 * (pos - start) + 1]));
-        };
-        for (long pos = start; pos < end;) {
-            const int old = cellStyle(pos);
-            long runEnd = pos + 1;
-            while (runEnd < end && cellStyle(runEnd) == old)
-                ++runEnd;
-            Format format = formatOfStyle(old);
-            change(format);
-            if (const std::optional<int> style = styleFor(format); style && *style != old)
-                setStyle(pos, runEnd - pos, *style);
-            pos = runEnd;
+        restyle(
+            start, end, [](long) { return Rgb(0); }, [&](Format& format, Rgb) { change(format); });
+    }
+
+    // Gives each byte of [start, end) its format's style changed by change(format, key) with
+    // the key of its character (counted from 0), in one call. While the new styles are not in
+    // the text, the text does not show which styles are meant: they are taken, not recycled,
+    // and when they run short the unused ones are recycled after the call and the range is
+    // gone over once more.
+    template <class Key, class Change> void restyle(long start, long end, Key key, Change change) {
+        for (bool recycled = false;; recycled = true) {
+            bool ranShort = false;
+            const std::vector<char> cells = styledText(start, end);
+            std::vector<char> restyled(static_cast<size_t>(end - start));
+            long ch = charOf(start) - 1;
+            std::unordered_map<std::uint64_t, int> styleOf; // by (old style, key)
+            std::uint64_t last = ~std::uint64_t(0);
+            int lastStyle = 0;
+            for (long i = 0; i < end - start; ++i) {
+                ch += isLeadByte(cells[2 * i]);
+                const int old = formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
+                const Rgb each = key(ch);
+                const std::uint64_t wanted = std::uint64_t(old) << 32 | each;
+                if (wanted != last) {
+                    auto [found, added] = styleOf.try_emplace(wanted, old);
+                    if (added) {
+                        Format format = formatOfStyle(old);
+                        change(format, each);
+                        const std::optional<int> style = styleFor(format, false);
+                        ranShort |= !style;
+                        found->second = style.value_or(old);
+                    }
+                    lastStyle = found->second;
+                    last = wanted;
+                }
+                restyled[i] = char(lastStyle);
+            }
+            const long uncut = std::min(start, send(Sci::SCI_GETENDSTYLED));
+            send(Sci::SCI_STARTSTYLING, start, 0xFF);
+            box.SendScintilla(Sci::SCI_SETSTYLINGEX, end - start, restyled.data());
+            send(Sci::SCI_STARTSTYLING, uncut, 0xFF);
+            if (!ranShort || recycled) return;
+            recycleStyles();
         }
+    }
+
+    // Each character's colour first, then the whole text restyled at once.
+    void colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise) {
+        const std::vector<Rgb> colours = colourOfEachChar(ranges, otherwise);
+        pending.reset();
+        restyle(
+            0, length(), [&](long ch) { return colours[static_cast<size_t>(ch)]; },
+            [](Format& format, Rgb colour) { format.colour = colour; });
+    }
+
+    std::vector<Rgb> colourOfEachChar(const std::vector<ColourRange>& ranges, Rgb otherwise) const {
+        const int count = charCount();
+        std::vector<Rgb> colours(static_cast<size_t>(count), otherwise);
+        for (const ColourRange& range : ranges) {
+            const int from = std::clamp(range.start, 0, count);
+            const int to = from + std::clamp(range.length, 0, count - from);
+            std::fill(colours.begin() + from, colours.begin() + to, range.colour);
+        }
+        return colours;
     }
 
     template <class T> std::optional<T> selected(T Format::*attribute) const {
@@ -681,6 +733,10 @@ void RichTextBox::setTextFormat(Rgb colour, bool bold, bool italic, const QStrin
     Format format = d->formatAround(0);
     change(format);
     d->emptyFormat = format;
+}
+
+void RichTextBox::colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise) {
+    d->colourRanges(ranges, otherwise);
 }
 
 QString RichTextBox::BaseFontName() const {

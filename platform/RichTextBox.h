@@ -7,6 +7,15 @@
 #include <QPointer>
 #include <Qsci/qsciscintilla.h>
 #include <optional>
+#include <vector>
+
+// Characters from start on that take one colour (see RichTextBox::colourRanges).
+struct ColourRange {
+    int start;
+    int length;
+    Rgb colour;
+    bool operator==(const ColourRange&) const = default;
+};
 
 class RichTextBox : public QsciScintilla {
     Q_OBJECT
@@ -45,6 +54,10 @@ public:
     // Colour, weight, slant and font of the whole text in one pass, each run keeping its size;
     // the selection stays. In an empty box, the format that typed text takes.
     void setTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName);
+    // Colours the whole text at once, with no selection per range: each range its colour (a
+    // later one wins where they overlap), the rest `otherwise`; each run keeps its font, size,
+    // weight and slant. The selection stays.
+    void colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise);
 
     // The box's designed font, which no range format changes.
     QString BaseFontName() const;

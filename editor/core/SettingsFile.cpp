@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include <vector>
 
 // The record is a few kilobytes; anything far beyond is not a settings file.
 constexpr qint64 kMaxSettingsBytes = 1 << 20;
@@ -31,6 +32,19 @@ int WriteSettings() {
     return writeFileSafely(SettingsFilePath(), encodeSettings(Settings));
 }
 
+namespace {
+std::vector<std::function<void()>>& saveSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+} // namespace
+
+void addSettingsSaveStep(std::function<void()> step) {
+    saveSteps().push_back(std::move(step));
+}
+
 void SaveSettings() {
+    for (const auto& step : saveSteps())
+        step();
     if (const int error = WriteSettings()) ShowSystemError(error, "SaveSettings");
 }

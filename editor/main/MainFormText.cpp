@@ -3,6 +3,10 @@
 #include "TextLook.h"
 #include "editor/core/Globals.h"
 #include "editor/core/TextFormat.h"
+#include "editor/core/ToolWindow.h"
+#include "editor/services/ColorControl.h"
+#include "editor/services/ColorFile.h"
+#include "editor/services/ColorPass.h"
 #include "editor/services/Visual.h"
 #include "platform/Windows.h"
 
@@ -34,6 +38,16 @@ Rgb selectionColour(const RichTextBox& box) {
 QString selectionFont(const RichTextBox& box) {
     return box.SelFontName().value_or(CurrentFormat.FormatFontName);
 }
+
+std::vector<menus::Row> colourRows() {
+    using namespace menus;
+    return {
+        item("Editor", "MnuColorEdit", "Ctrl+D", [](MainForm&) { ShowBesideMain<ColorControl>(); }),
+        item("Zvýrazni", "MnuColorMakeIt", "", [](MainForm&) { ApplyColorHighlighting(); }),
+        item("Nahraj nastavení", "MnuColorOpenSet", "",
+             [](MainForm&) { LoadColorDefinitions(""); }),
+    };
+}
 } // namespace
 
 std::vector<menus::Row> MainForm::textMenuRows() {
@@ -45,6 +59,7 @@ std::vector<menus::Row> MainForm::textMenuRows() {
         submenu("&Velikost", "mnusize", sizeRows()),
         item("&Invertovat Barvu", "mnuinvert", "", &MainForm::mnuinvert_Click),
         item("DOS", "mnu_Text_Dos", "", [](MainForm&) { ApplyDosLook(); }),
+        submenu("Barevné zvýraznění", "MnuColor", colourRows()),
         item("Více . . .", "mnumore", "", &MainForm::mnumore_Click),
     };
 }

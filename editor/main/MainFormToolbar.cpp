@@ -42,6 +42,12 @@ constexpr Design kButtons[] = {{"New", "Otevřít", 1, "mnuclean"},
                                {"Browser", "Interní browser", 21, "Mnu_Internal_Browser"},
                                {"Colors", "Zvýraznění formátování dokumentu", 23, nullptr}};
 
+// The Text menu's colouring item that a Colors entry runs.
+QString colourItem(const QString& key) {
+    if (key == "edi") return "MnuColorEdit";
+    return key == "mak" ? "MnuColorMakeIt" : "MnuColorOpenSet";
+}
+
 QStringList recentKeys() {
     QStringList keys;
     for (int i = 1; i <= 10; ++i)
@@ -67,12 +73,14 @@ void MainForm::buildToolbar() {
     Toolbar1->ButtonMenu("Colors", 2)->setText("Zvýrazni");
     Toolbar1->ButtonMenu("Colors", 3)->setText("Nahraj nastavení");
     // The drop-downs' main parts have no menu item: Recent opens the file used before the
-    // current one, Colors waits for its window.
-    connect(Toolbar1, &Toolbar::ButtonClick, this, [](const QString& key) {
+    // current one, Colors the rule manager.
+    connect(Toolbar1, &Toolbar::ButtonClick, this, [this](const QString& key) {
         if (key == "Recent") OpenRecentFile(2);
+        if (key == "Colors") menuItem("MnuColorEdit")->trigger();
     });
     connect(Toolbar1, &Toolbar::ButtonMenuClick, this,
-            [](const QString& button, int index, const QString&) {
+            [this](const QString& button, int index, const QString& entry) {
                 if (button == "Recent") OpenRecentFile(index);
+                if (button == "Colors") menuItem(colourItem(entry))->trigger();
             });
 }

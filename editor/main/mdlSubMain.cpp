@@ -11,6 +11,7 @@
 #include "editor/files/Documents.h"
 #include "editor/files/Previews.h"
 #include "editor/files/RecentFiles.h"
+#include "editor/services/ColorFile.h"
 #include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
@@ -204,7 +205,8 @@ void Main(const QString& arguments) {
     AppVersion = ProgramVersion();
     splash().setWelcome("Vítá vás textový editor Qovrix Zul v" + AppVersion);
     AppDir = ProgramFolder();
-    splash().showAction("Otevírám konfiguraci barev ze souboru " + AppDir + "default.qcd");
+    splash().showAction("Otevírám konfiguraci barev ze souboru " + DefaultColorFilePath());
+    LoadColorDefinitions(DefaultColorFilePath());
     splash().showAction("Nahrávám hlavní konfiguraci ze souboru " + SettingsFilePath());
     MainForm& main = windows::get<MainForm>();
     if (FileExists(SettingsFilePath()))

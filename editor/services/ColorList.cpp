@@ -29,6 +29,26 @@ void ColorList::AddRow(const QStringList& columns) {
     update();
 }
 
+void ColorList::setRows(const QList<QStringList>& rows, const QList<Rgb>& colours) {
+    rows_ = rows;
+    colours_ = colours;
+    if (selected_ >= ListCount()) selected_ = -1;
+    fitScrollBar();
+    update();
+}
+
+Rgb ColorList::rowColour(int row) const {
+    if (row >= 0 && row < colours_.size()) return colours_[row];
+    return fromQColor(palette().color(QPalette::Text));
+}
+
+void ColorList::select(int row) {
+    selected_ = row >= 0 && row < ListCount() ? row : -1;
+    if (selected_ >= 0 && selected_ < bar_->Value()) bar_->setValue(selected_);
+    if (selected_ >= bar_->Value() + visibleRows()) bar_->setValue(selected_ - visibleRows() + 1);
+    update();
+}
+
 int ColorList::lineHeight() const {
     return fontMetrics().height() + 2;
 }
@@ -62,10 +82,7 @@ void ColorList::fitScrollBar() {
 
 void ColorList::choose(int row) {
     if (row < 0 || row >= ListCount()) return;
-    selected_ = row;
-    if (row < bar_->Value()) bar_->setValue(row);
-    if (row >= bar_->Value() + visibleRows()) bar_->setValue(row - visibleRows() + 1);
-    update();
+    select(row);
     Q_EMIT ItemClick(row);
 }
 
@@ -88,7 +105,7 @@ void ColorList::paintRow(QPainter& painter, int row) {
     if (line.isEmpty()) return;
     const bool chosen = row == selected_;
     if (chosen) painter.fillRect(line, palette().color(QPalette::Highlight));
-    painter.setPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::Text));
+    painter.setPen(chosen ? palette().color(QPalette::HighlightedText) : toQColor(rowColour(row)));
     const int width = line.width() / std::max(1, int(headers_.size()));
     for (int column = 0; column < headers_.size(); ++column) {
         const QRect cell(line.left() + column * width + 2, line.top(), width - 2, line.height());

@@ -1,8 +1,9 @@
 #pragma once
 // A list in columns under a header row, painted by itself: each row holds its text and its
 // sub-items, one to a column. Clicking a row (or moving to it with the arrow keys) selects it
-// and raises ItemClick with its 0-based index.
+// and raises ItemClick with its 0-based index. A row may have a text colour of its own.
 #include "platform/Controls.h"
+#include "platform/Rgb.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -15,7 +16,12 @@ public:
     // Column 0 is the row's text, the others its sub-items.
     QString Item(int row, int column) const;
     void AddRow(const QStringList& columns);
+    // Replaces all rows; a selection still in range stays.
+    void setRows(const QList<QStringList>& rows, const QList<Rgb>& colours);
+    Rgb rowColour(int row) const;
     int SelectedItem() const { return selected_; }
+    // Selects the row (-1 none) and scrolls it into view, without ItemClick.
+    void select(int row);
     // Where a row is drawn, empty while it is scrolled out of view.
     QRect itemRect(int row) const;
 
@@ -39,6 +45,7 @@ private:
     void paintRow(QPainter& painter, int row);
     QStringList headers_;
     QList<QStringList> rows_;
+    QList<Rgb> colours_; // empty: the palette's text colour for every row
     int selected_ = -1;
     ScrollBar* bar_;
 };

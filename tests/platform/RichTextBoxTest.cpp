@@ -483,6 +483,47 @@ private Q_SLOTS:
         QCOMPARE(box.SelColor(), Rgb(0x0000FF));
     }
 
+    // Ranges are characters (a two-byte one among them), later ones win, blanks and digits go
+    // with their runs, and each run keeps its other attributes.
+    void colourRangesKeepTheOtherAttributes() {
+        RichTextBox box;
+        box.setText("ž 1bcdef");
+        select(box, 3, 2);
+        box.setSelBold(true);
+        select(box, 0, 1);
+        box.setSelFontSize(20);
+        select(box, 4, 2);
+        QSignalSpy changes(&box, &RichTextBox::Change);
+        box.colourRanges({{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7, 100, 0x0000FF}}, 0xFF0000);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(box.SelStart(), 4);
+        QCOMPARE(box.SelLength(), 2);
+        const QList<Rgb> colours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
+                                    0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
+        for (int at = 0; at < box.TextLength(); ++at) {
+            select(box, at, 1);
+            QCOMPARE(box.SelColor(), colours[at]);
+            QCOMPARE(box.SelBold(), at == 3 || at == 4);
+            QCOMPARE(box.SelFontSize(), at == 0 ? 20.0 : 8.25);
+        }
+        RichTextBox empty;
+        empty.colourRanges({{0, 5, 0x0000FF}}, 0x00FF00);
+        QCOMPARE(empty.Text(), "");
+    }
+
+    void colourRangesOutOfStylesKeepTheOldColour() {
+        RichTextBox box;
+        box.setText(QString(300, 'a'));
+        std::vector<ColourRange> ranges;
+        for (int i = 0; i < 300; ++i)
+            ranges.push_back({i, 1, Rgb(i + 1)});
+        box.colourRanges(ranges, 0);
+        select(box, 0, 1);
+        QCOMPARE(box.SelColor(), Rgb(1));
+        select(box, 299, 1);
+        QCOMPARE(box.SelColor(), Rgb(0));
+    }
+
     void runningOutOfStylesKeepsTheOldFormat() {
         RichTextBox box;
         box.setText(QString(300, 'a'));

@@ -9,6 +9,7 @@
 #include "editor/core/SettingsFile.h"
 #include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
+#include "editor/services/ColorScheme.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Shell.h"
@@ -29,6 +30,7 @@ inline void resetEditorGlobals() {
     CurrentFile.clear();
     Docs = {};
     Autosaves = {};
+    colorScheme() = {};
 }
 
 class EditorSandbox {

@@ -1,0 +1,99 @@
+// Measures the colouring pass with 20 rules on an HTML document as large as the largest the
+// program opens, beside a plain search of the same marks over the same bytes, lower-cased
+// the same way. Prints medians; exits 1 when the pass costs 3x the search or finds another
+// number of spans.
+#include "bench/support/BenchSupport.h"
+#include "editor/core/Globals.h"
+#include "editor/main/MainForm.h"
+#include "editor/main/mdlSubMain.h"
+#include "editor/services/ColorPass.h"
+#include "platform/Windows.h"
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string_view>
+
+using namespace bench;
+
+namespace {
+constexpr int kRuns = 7;
+constexpr double kBudget = 3.0;
+
+// The document between the opening and the closing tags of a page; its length stays.
+QString htmlDocument() {
+    QString text = makeDocument();
+    const QString head = "<html><head><title>Velký</title></head><body>\r\n";
+    const QString tail = "\r\n</body></html>";
+    text.replace(0, head.size(), head);
+    text.replace(text.size() - tail.size(), tail.size(), tail);
+    return text;
+}
+
+// Tags, entities and words, most with the manager's default end text.
+ColorScheme twentyRules() {
+    ColorScheme scheme;
+    const QStringList words = {"<p>",   "</p>",  "<b>",  "</b>",   "<html>", "</html>", "<body>",
+                               "město", "řeka",  "čas",  "ještě",  "dnes",   "šárka",   "kůň",
+                               "ódy",   "labem", "ústí", "příliš", "žluť"};
+    for (int i = 0; i < words.size(); ++i)
+        scheme.rules.append({Rgb(0x010101 * (i + 1)), words[i], words[i].mid(1)});
+    scheme.rules.append({0x0000FF, "„", "“"});
+    return scheme;
+}
+
+// The same spans found by std::string_view over the code-page bytes.
+QString plainSearch(const QByteArray& codes, const QByteArray& lower, const ColorScheme& scheme) {
+    std::string working(codes.constData(), size_t(codes.size()));
+    for (char& ch : working)
+        ch = lower[static_cast<unsigned char>(ch)];
+    const std::string_view text(working);
+    int spans = 0;
+    for (const ColorRule& rule : scheme.rules) {
+        const QByteArray start = cp1250::encode(cp1250::toLower(rule.start));
+        const QByteArray end = cp1250::encode(cp1250::toLower(rule.end));
+        for (size_t pos = 0;;) {
+            const size_t opening =
+                text.find(std::string_view(start.constData(), start.size()), pos);
+            if (opening == std::string_view::npos) break;
+            const size_t closing =
+                text.find(std::string_view(end.constData(), end.size()), opening);
+            if (closing == std::string_view::npos) break;
+            pos = closing + size_t(end.size());
+            ++spans;
+        }
+    }
+    return QString::number(spans);
+}
+
+// Each code-page byte's lower case, by its byte.
+QByteArray lowerTable() {
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        bytes[byte] = char(byte);
+    return cp1250::encode(cp1250::toLower(cp1250::decode(bytes)));
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::prepareRun();
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    AppDir = ProgramFolder();
+    const QString document = htmlDocument();
+    if (document.size() != kDocumentBytes) return 1;
+    const QByteArray codes = cp1250::encode(document);
+    const QByteArray lower = lowerTable();
+
+    MainForm& main = windows::get<MainForm>();
+    main.resize(800, 600);
+    main.Show();
+    main.Text1->setText(document);
+    settle();
+    colorScheme() = twentyRules();
+
+    const CompareRow row = {"colouring, 20 rules",
+                            [] { return QString::number(ApplyColorHighlighting()); },
+                            [&] { return plainSearch(codes, lower, colorScheme()); }};
+    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
+    return reportRow(row, kRuns, kBudget) ? 0 : 1;
+}

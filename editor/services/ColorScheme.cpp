@@ -1,0 +1,6 @@
+#include "ColorScheme.h"
+
+ColorScheme& colorScheme() {
+    static ColorScheme scheme;
+    return scheme;
+}
