@@ -4,11 +4,17 @@
 #include <QRect>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace screen {
 namespace {
 constexpr QSize kMinSize(200, 150);
 constexpr QSize kMinVisible(100, 50);
+
+std::optional<QSize>& pinnedTwips() {
+    static std::optional<QSize> size;
+    return size;
+}
 
 QSize pixels() {
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -35,10 +41,17 @@ bool visibleOnAScreen(const QRect& window) {
 } // namespace
 
 int widthTwips() {
-    return twips::fromPixels(pixels().width());
+    return pinnedTwips() ? pinnedTwips()->width() : twips::fromPixels(pixels().width());
 }
 int heightTwips() {
-    return twips::fromPixels(pixels().height());
+    return pinnedTwips() ? pinnedTwips()->height() : twips::fromPixels(pixels().height());
+}
+
+void pinSizeTwips(int width, int height) {
+    pinnedTwips() = QSize(width, height);
+}
+void unpinSize() {
+    pinnedTwips().reset();
 }
 
 bool isUsablePlacement(int left, int top, int width, int height) {

@@ -8,6 +8,11 @@ std::map<std::type_index, QPointer<Form>>& registry() {
     static std::map<std::type_index, QPointer<Form>> forms;
     return forms;
 }
+
+std::vector<QPointer<Form>>& loadOrder() {
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
 } // namespace
 
 Form* find(std::type_index type) {
@@ -19,11 +24,20 @@ Form* find(std::type_index type) {
 
 void add(std::type_index type, Form* form) {
     registry()[type] = form;
+    loadOrder().push_back(form);
 }
 
 void forget(Form* form) {
     for (auto it = registry().begin(); it != registry().end();)
         it = it->second == form ? registry().erase(it) : std::next(it);
+    std::erase(loadOrder(), form);
+}
+
+std::vector<Form*> loaded() {
+    std::vector<Form*> forms;
+    for (const QPointer<Form>& form : loadOrder())
+        if (form && !form->isUnloading()) forms.push_back(form);
+    return forms;
 }
 
 void unloadAllExcept(Form* keep) {

@@ -2,12 +2,15 @@
 // The registry of the program's windows: each window class has at most one instance.
 #include "Form.h"
 #include <typeindex>
+#include <vector>
 
 namespace windows {
 
 Form* find(std::type_index type);
 void add(std::type_index type, Form* form);
 void forget(Form* form);
+// The loaded windows in the order in which they were loaded.
+std::vector<Form*> loaded();
 // Unloads every window but the one given.
 void unloadAllExcept(Form* keep);
 

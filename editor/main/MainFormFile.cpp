@@ -10,6 +10,7 @@
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
 #include "editor/html/Vytvor.h"
+#include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
@@ -63,7 +64,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         waiting("Konverze znakové sady", "Mnu_Conv_Charset"),
         waiting("&Analýza", "mnu_analysis", "F4"),
         item("CRC", "mnu_crc", "", [](MainForm&) { ShowTextChecksums(); }),
-        waiting("Zamknout program", "Mnu_Lock"),
+        item("Zamknout program", "Mnu_Lock", "", [](MainForm&) { LockProgram(); }),
         item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",
              &MainForm::Mnu_Open_Next_Window_Click),
         item("Uvolni &paměť", "Mnu_FreeMen", "", &MainForm::Mnu_FreeMen_Click),

@@ -1,9 +1,12 @@
-// The main window's 500 ms state tick: command states and the status panels.
+// The main window's 500 ms state tick: window placement, command states and the status panels.
 #include "MainForm.h"
 #include "editor/core/ErrorBox.h"
 #include "editor/core/Globals.h"
+#include "editor/core/Snapping.h"
+#include "editor/services/Pass.h"
 #include "platform/Clipboard.h"
 #include "platform/Icons.h"
+#include "platform/Windows.h"
 #include <exception>
 
 namespace {
@@ -28,6 +31,7 @@ void showPanel(QLabel* panel, const QString& text, const QString& tip, int pictu
 void MainForm::Timer1_Timer() {
     if (tickFailing_) return;
     try {
+        snapping::placeTaggedWindows();
         using menus::Rule;
         enable(ruledItems_, Rule::FileName, !CurrentFile.isEmpty());
         enable(ruledItems_, Rule::ClipboardText,
@@ -47,6 +51,7 @@ void MainForm::Timer1_Timer() {
 
 // Panel 4 carries its picture number as a property, so that what it shows can be read back.
 void MainForm::updateStatusPanels() {
+    if (windows::isLoaded<Pass>()) return Pass::blankStatusPanels(*Bar1);
     QLabel* content = Bar1->Panel(4);
     const int start = Text1->SelStart();
     const QString selected = Text1->SelText();

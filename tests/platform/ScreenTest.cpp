@@ -62,6 +62,17 @@ private Q_SLOTS:
         QFETCH(int, height);
         QTEST(screen::isUsablePlacement(left, top, width, height), "usable");
     }
+
+    void pinnedSizeUntilUnpinned() {
+        const int width = screen::widthTwips(), height = screen::heightTwips();
+        QCOMPARE(width, QGuiApplication::primaryScreen()->size().width() * px);
+        screen::pinSizeTwips(15360, 11520);
+        QCOMPARE(screen::widthTwips(), 15360);
+        QCOMPARE(screen::heightTwips(), 11520);
+        screen::unpinSize();
+        QCOMPARE(screen::widthTwips(), width);
+        QCOMPARE(screen::heightTwips(), height);
+    }
 };
 
 QZ_TEST(ScreenTest)

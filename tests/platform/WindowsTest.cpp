@@ -118,6 +118,17 @@ private Q_SLOTS:
         QCOMPARE(Probe::unloads, 1);
     }
 
+    void loadedListsInLoadOrder() {
+        Form* third = &windows::get<Third>();
+        Form* probe = &windows::get<Probe>();
+        Form* other = &windows::get<Other>();
+        QCOMPARE(windows::loaded(), (std::vector<Form*>{third, probe, other}));
+        windows::unload<Probe>();
+        QCOMPARE(windows::loaded(), (std::vector<Form*>{third, other}));
+        Form* reloaded = &windows::get<Probe>();
+        QCOMPARE(windows::loaded(), (std::vector<Form*>{third, other, reloaded}));
+    }
+
     void closeBoxAsksAndUnloads() {
         Probe& probe = windows::get<Probe>();
         probe.Show();

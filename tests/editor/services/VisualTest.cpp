@@ -46,10 +46,10 @@ private slots:
                                            << "a@b" << true << "heslo"
                                            << "heslo"
                                            << "";
-        QTest::newRow("unticked keeps typed password") << "Jan"
-                                                       << "a@b" << false << "heslo"
-                                                       << ""
-                                                       << "";
+        QTest::newRow("unticked stores no password") << "Jan"
+                                                     << "a@b" << false << "heslo"
+                                                     << ""
+                                                     << "";
     }
     void okChecksBeforeItStores() {
         QFETCH(QString, name);
@@ -81,8 +81,9 @@ private slots:
         QVERIFY(!windows::isLoaded<Visual>());
         QCOMPARE(Settings.UserName, name);
         QCOMPARE(Settings.UserEmail, mail);
-        QCOMPARE(isHashedPassword(Settings.LockPassword), !first.isEmpty());
-        QVERIFY(passwordMatches(Settings.LockPassword, first));
+        const QString stored = password ? first : QString();
+        QCOMPARE(isHashedPassword(Settings.LockPassword), !stored.isEmpty());
+        QVERIFY(passwordMatches(Settings.LockPassword, stored));
     }
 
     void untouchedBoxesStoreAnEmptyPassword() {
