@@ -2,13 +2,12 @@
 // program opens, beside a plain search of the same marks over the same bytes, lower-cased
 // the same way. Prints medians; exits 1 when the pass costs 3x the search or finds another
 // number of spans.
-#include "bench/support/BenchSupport.h"
+#include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
 #include "editor/services/ColorPass.h"
 #include "platform/Windows.h"
-#include <QTemporaryDir>
 #include <cstdio>
 #include <string_view>
 
@@ -74,11 +73,7 @@ QByteArray lowerTable() {
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::prepareRun();
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    AppDir = ProgramFolder();
+    const bench::EditorBench run(argc, argv);
     const QString document = htmlDocument();
     if (document.size() != kDocumentBytes) return 1;
     const QByteArray codes = cp1250::encode(document);

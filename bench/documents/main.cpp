@@ -1,14 +1,13 @@
 // Measures the editor's documents on the largest file it opens: opening it, switching between
 // two tabs that each hold it, and one state tick over it, beside setting the same text on a
 // bare QScintilla widget. Prints medians; exits 1 when an operation costs 3x the bare widget.
-#include "bench/support/BenchSupport.h"
+#include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/files/Documents.h"
 #include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
 #include "platform/Windows.h"
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace bench;
@@ -29,11 +28,7 @@ void switchTab(MainForm& main) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::prepareRun();
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    AppDir = ProgramFolder();
+    const bench::EditorBench run(argc, argv);
     const QString document = makeDocument();
     const QString path = AppDir + "velky.txt";
     QFile file(path);

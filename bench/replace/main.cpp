@@ -1,7 +1,7 @@
 // Measures "replace all" of the replace window on the largest document the program opens, a
 // three-letter word occurring 50,000 times in it, beside sed doing the same replacement on the
 // same file. Prints medians; exits 1 when it costs 3x sed or gives another result.
-#include "bench/support/BenchSupport.h"
+#include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
@@ -9,7 +9,6 @@
 #include "platform/Windows.h"
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace bench;
@@ -41,14 +40,10 @@ QByteArray sedReplaced(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bench::prepareRun();
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    AppDir = ProgramFolder();
+    const bench::EditorBench run(argc, argv);
     const QString document = documentWithWord();
     if (document.size() != kDocumentBytes || document.count(kWord) != kOccurrences) return 1;
-    const QString path = home.filePath("velky.txt");
+    const QString path = run.filePath("velky.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(cp1250::encode(document)) != document.size())
         return 1;
