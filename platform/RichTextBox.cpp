@@ -452,12 +452,17 @@ struct RichTextBox::Impl {
     }
 
     // Each character's colour first, then the whole text restyled at once.
-    void colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise) {
+    template <class Look = void (*)(Format&)>
+    void colourRanges(
+        const std::vector<ColourRange>& ranges, Rgb otherwise, Look look = [](Format&) {}) {
         const std::vector<Rgb> colours = colourOfEachChar(ranges, otherwise);
         pending.reset();
         restyle(
             0, length(), [&](long ch) { return colours[static_cast<size_t>(ch)]; },
-            [](Format& format, Rgb colour) { format.colour = colour; });
+            [&](Format& format, Rgb colour) {
+                format.colour = colour;
+                look(format);
+            });
     }
 
     std::vector<Rgb> colourOfEachChar(const std::vector<ColourRange>& ranges, Rgb otherwise) const {
@@ -737,6 +742,16 @@ void RichTextBox::setTextFormat(Rgb colour, bool bold, bool italic, const QStrin
 
 void RichTextBox::colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise) {
     d->colourRanges(ranges, otherwise);
+}
+
+void RichTextBox::colourText(const std::vector<ColourRange>& ranges, Rgb otherwise, bool bold,
+                             bool italic, const QString& fontName) {
+    if (d->length() == 0) return setTextFormat(otherwise, bold, italic, fontName);
+    d->colourRanges(ranges, otherwise, [&](Format& format) {
+        format.bold = bold;
+        format.italic = italic;
+        format.font = fontName;
+    });
 }
 
 QString RichTextBox::BaseFontName() const {

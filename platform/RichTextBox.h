@@ -58,6 +58,10 @@ public:
     // later one wins where they overlap), the rest `otherwise`; each run keeps its font, size,
     // weight and slant. The selection stays.
     void colourRanges(const std::vector<ColourRange>& ranges, Rgb otherwise);
+    // The same colouring, and the whole text in one weight, slant and font (each run keeping
+    // its size), in the same pass.
+    void colourText(const std::vector<ColourRange>& ranges, Rgb otherwise, bool bold, bool italic,
+                    const QString& fontName);
 
     // The box's designed font, which no range format changes.
     QString BaseFontName() const;

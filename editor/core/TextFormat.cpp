@@ -5,6 +5,10 @@
 
 void ApplyTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName) {
     mainwindow::editBox().setTextFormat(colour, bold, italic, fontName);
+    RememberTextFormat(colour, bold, italic, fontName);
+}
+
+void RememberTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName) {
     CurrentFormat.FormatColor = colour;
     CurrentFormat.FormatBold = bold;
     CurrentFormat.FormatItalic = italic;

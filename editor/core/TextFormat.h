@@ -4,3 +4,6 @@
 #include <QString>
 
 void ApplyTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName);
+// The format the edit box was given otherwise (by a colouring of its own), remembered as the
+// current one.
+void RememberTextFormat(Rgb colour, bool bold, bool italic, const QString& fontName);

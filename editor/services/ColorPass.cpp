@@ -93,12 +93,15 @@ int ApplyColorHighlighting() {
     RichTextBox& box = mainwindow::editBox();
     const int from = scheme.selectionOnly ? box.SelStart() : 0;
     const int to = scheme.selectionOnly ? box.SelStart() + box.SelLength() : box.TextLength();
-    ApplyTextFormat(scheme.textColour, CurrentFormat.FormatBold, CurrentFormat.FormatItalic,
-                    CurrentFormat.FormatFontName);
     box.setBackColor(scheme.backColour);
     Progress progress(int(scheme.rules.size()) + 1);
     const std::vector<ColourRange> spans =
         findColourSpans(box.Text(), scheme, from, to, [&](int rule) { progress.step(rule); });
-    box.colourRanges(spans, scheme.textColour);
+    // The whole text back in the current format and the spans coloured, in one pass.
+    const TextFormatRecord current = CurrentFormat;
+    box.colourText(spans, scheme.textColour, current.FormatBold, current.FormatItalic,
+                   current.FormatFontName);
+    RememberTextFormat(scheme.textColour, current.FormatBold, current.FormatItalic,
+                       current.FormatFontName);
     return int(spans.size());
 }

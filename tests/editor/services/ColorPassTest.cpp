@@ -109,6 +109,10 @@ private slots:
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor("x <b>y</b> z");
         ApplyTextFormat(0x123456, true, false, "Arial");
+        // A run of its own is put back in the current format.
+        main.Text1->setSelStart(11);
+        main.Text1->setSelLength(1);
+        main.Text1->setSelBold(false);
         colorScheme() = schemeOf({rule(kRed, "<", ">"), rule(kGreen, "y", "y")});
         main.Text1->setSelStart(1);
         main.Text1->setSelLength(3);
