@@ -363,9 +363,15 @@ struct RichTextBox::Impl {
     // Scintilla asks for the range's styling, before it shows or wraps it (cutSegments), so
     // that a large text goes in at once.
     void setStyle(long from, long count, int style) {
+        styleUncut(from, [&] { send(Sci::SCI_SETSTYLING, count, style); });
+    }
+
+    // Styling moves Scintilla's styled end past the range; it is put back to where the twins
+    // are still to be put on.
+    template <class Styling> void styleUncut(long from, Styling styling) {
         const long uncut = std::min(from, send(Sci::SCI_GETENDSTYLED));
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
-        send(Sci::SCI_SETSTYLING, count, style);
+        styling();
         send(Sci::SCI_STARTSTYLING, uncut, 0xFF);
     }
 
@@ -442,10 +448,9 @@ struct RichTextBox::Impl {
                 }
                 restyled[i] = char(lastStyle);
             }
-            const long uncut = std::min(start, send(Sci::SCI_GETENDSTYLED));
-            send(Sci::SCI_STARTSTYLING, start, 0xFF);
-            box.SendScintilla(Sci::SCI_SETSTYLINGEX, end - start, restyled.data());
-            send(Sci::SCI_STARTSTYLING, uncut, 0xFF);
+            styleUncut(start, [&] {
+                box.SendScintilla(Sci::SCI_SETSTYLINGEX, end - start, restyled.data());
+            });
             if (!ranShort || recycled) return;
             recycleStyles();
         }

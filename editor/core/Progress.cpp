@@ -14,8 +14,8 @@ void setMainBusy(bool busy) {
 }
 } // namespace
 
-BusyPointer::BusyPointer() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+BusyPointer::BusyPointer(Qt::CursorShape shape) {
+    QApplication::setOverrideCursor(shape);
 }
 
 BusyPointer::~BusyPointer() {

@@ -9,7 +9,7 @@
 // The busy pointer (arrow with hourglass) over the program while it lives.
 class BusyPointer {
 public:
-    BusyPointer();
+    explicit BusyPointer(Qt::CursorShape shape = Qt::BusyCursor);
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;

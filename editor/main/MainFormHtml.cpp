@@ -2,13 +2,13 @@
 // lists, escaped code, waves, ruled headings, custom tags and the removal of tags.
 #include "MainForm.h"
 #include "editor/core/HtmlCommands.h"
+#include "editor/core/Progress.h"
 #include "editor/core/TextHelpers.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
 #include "editor/html/Tagy.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
-#include <QApplication>
 
 namespace {
 using menus::Row;
@@ -45,9 +45,8 @@ Command prepareTagWindow(const char* caption, bool wholeTag) {
 }
 
 void removeTags(MainForm&) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer wait(Qt::WaitCursor);
     ReplaceSelection(StripTags(SelectedText()));
-    QApplication::restoreOverrideCursor();
 }
 
 // The Html menu's submenus, between its head and its tail.

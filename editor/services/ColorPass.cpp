@@ -4,7 +4,6 @@
 #include "editor/core/Progress.h"
 #include "editor/core/TextFormat.h"
 #include "platform/Cp1250.h"
-#include <QApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -60,15 +59,6 @@ void addRuleSpans(std::string_view working, std::string_view start, std::string_
     }
 }
 
-// The plain wait pointer over the program while it lives.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 } // namespace
 
 std::vector<ColourRange> findColourSpans(const QString& text, const ColorScheme& scheme, int from,
@@ -88,7 +78,7 @@ std::vector<ColourRange> findColourSpans(const QString& text, const ColorScheme&
 // The box is not hidden while it is coloured: it is drawn only once control is back in the
 // event loop anyway, and hiding it would take the keyboard focus away.
 int ApplyColorHighlighting() {
-    const WaitPointer pointer;
+    const BusyPointer pointer(Qt::WaitCursor);
     const ColorScheme& scheme = colorScheme();
     RichTextBox& box = mainwindow::editBox();
     const int from = scheme.selectionOnly ? box.SelStart() : 0;
