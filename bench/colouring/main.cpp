@@ -5,9 +5,7 @@
 #include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
-#include "editor/main/mdlSubMain.h"
 #include "editor/services/ColorPass.h"
-#include "platform/Windows.h"
 #include <cstdio>
 #include <string_view>
 
@@ -79,9 +77,7 @@ int main(int argc, char** argv) {
     const QByteArray codes = cp1250::encode(document);
     const QByteArray lower = lowerTable();
 
-    MainForm& main = windows::get<MainForm>();
-    main.resize(800, 600);
-    main.Show();
+    MainForm& main = bench::EditorBench::showMainWindow();
     main.Text1->setText(document);
     settle();
     colorScheme() = twentyRules();

@@ -5,9 +5,6 @@
 #include "editor/core/Globals.h"
 #include "editor/files/Documents.h"
 #include "editor/main/MainForm.h"
-#include "editor/main/mdlSubMain.h"
-#include "platform/Windows.h"
-#include <QFile>
 #include <cstdio>
 
 using namespace bench;
@@ -30,15 +27,10 @@ void switchTab(MainForm& main) {
 int main(int argc, char** argv) {
     const bench::EditorBench run(argc, argv);
     const QString document = makeDocument();
-    const QString path = AppDir + "velky.txt";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(cp1250::encode(document)) != document.size())
-        return 1;
-    file.close();
+    const QString path = run.writeDocument("velky.txt", document);
+    if (path.isEmpty()) return 1;
 
-    MainForm& main = windows::get<MainForm>();
-    main.resize(800, 600);
-    main.Show();
+    MainForm& main = bench::EditorBench::showMainWindow();
     QsciScintilla bare;
     bare.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
     bare.resize(800, 600);

@@ -4,10 +4,8 @@
 #include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
-#include "editor/main/mdlSubMain.h"
 #include "editor/services/Zamena.h"
 #include "platform/Windows.h"
-#include <QFile>
 #include <QProcess>
 #include <cstdio>
 
@@ -43,15 +41,10 @@ int main(int argc, char** argv) {
     const bench::EditorBench run(argc, argv);
     const QString document = documentWithWord();
     if (document.size() != kDocumentBytes || document.count(kWord) != kOccurrences) return 1;
-    const QString path = run.filePath("velky.txt");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(cp1250::encode(document)) != document.size())
-        return 1;
-    file.close();
+    const QString path = run.writeDocument("velky.txt", document);
+    if (path.isEmpty()) return 1;
 
-    MainForm& main = windows::get<MainForm>();
-    main.resize(800, 600);
-    main.Show();
+    MainForm& main = bench::EditorBench::showMainWindow();
     Zamena& window = windows::get<Zamena>();
     const auto startSearch = [&] {
         main.Text1->setText(document);

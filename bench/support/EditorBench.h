@@ -3,8 +3,12 @@
 // temporary folder, so that no user's files are read or written.
 #include "bench/support/BenchSupport.h"
 #include "editor/core/Globals.h"
+#include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
+#include "platform/Cp1250.h"
+#include "platform/Windows.h"
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace bench {
@@ -17,6 +21,23 @@ public:
         AppDir = ProgramFolder();
     }
     QString filePath(const QString& name) const { return home_.filePath(name); }
+
+    // The document as a Windows-1250 file in the scratch folder; "" when it could not be
+    // written whole.
+    QString writeDocument(const QString& name, const QString& document) const {
+        QFile file(filePath(name));
+        const QByteArray bytes = cp1250::encode(document);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+        return file.fileName();
+    }
+
+    // The main window at the size every benchmark measures it in.
+    static MainForm& showMainWindow() {
+        MainForm& main = windows::get<MainForm>();
+        main.resize(800, 600);
+        main.Show();
+        return main;
+    }
 
 private:
     static QTemporaryDir scratchHome() {
