@@ -1,6 +1,6 @@
 #include "ErrorBox.h"
+#include "FileBytes.h"
 #include "platform/Prompts.h"
-#include <cstring>
 
 ErrorState& Err() {
     static ErrorState pending;
@@ -8,7 +8,7 @@ ErrorState& Err() {
 }
 
 void raiseSystemError(int errorNumber, const QString& source) {
-    raiseError(errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), source);
+    raiseError(errorNumber, systemErrorText(errorNumber), source);
 }
 
 void raiseError(int code, const QString& description, const QString& source) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,4 +61,19 @@ FileRead readFileBounded(const QString& path, qint64 most) {
         read = readOpened(fd, info.st_size, most);
     ::close(fd);
     return read;
+}
+
+QString unreadableFileText(const QString& path, const FileRead& read, const QString& contents) {
+    switch (read.outcome) {
+    case ReadOutcome::NotRegular:
+        return "Soubor " + path + " není obyčejný soubor, " + contents + " z něj nelze načíst.";
+    case ReadOutcome::TooLarge:
+        return "Soubor " + path + " je příliš velký, " + contents + " z něj nelze načíst.";
+    default:
+        return "Soubor " + path + " nelze přečíst! (" + systemErrorText(read.error) + ")";
+    }
+}
+
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }

@@ -23,6 +23,12 @@ struct FileRead {
 // past the bound.
 FileRead readFileBounded(const QString& path, qint64 most);
 
+// Why a read failed, for a message to the user: what could not be read from the file is
+// named by `contents` ("poznámky", "barvy").
+QString unreadableFileText(const QString& path, const FileRead& read, const QString& contents);
+// The system's text of an error number.
+QString systemErrorText(int error);
+
 // Whose file a write makes: the program's own files (settings, autosave, notes) are the
 // user's alone; a document gets the usual mode.
 enum class FileOwner { Program, User };

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextTransforms.h"
+#include "editor/core/WriteBack.h"
 #include "editor/tools/CaseMask.h"
 #include "editor/tools/Formatuj.h"
 #include "editor/tools/MorseCode.h"
@@ -12,17 +13,17 @@
 namespace {
 using menus::Handler;
 
-enum class Pointer { Kept, Busy };
+using Pointer = Progress::Pointer;
 
-// The selection replaced by its rewriting as one undo step; nothing selected, nothing done.
+// The selection replaced by its rewriting (one edit, so one undo step); nothing selected,
+// nothing done.
 Handler rewrite(QString (*transform)(const QString&), Pointer pointer = Pointer::Kept) {
-    return [=](MainForm& main) {
-        const QString selected = main.Text1->SelText();
+    return [=](MainForm&) {
+        const QString selected = SelectedText();
         if (selected.isEmpty()) return;
         std::optional<BusyPointer> busy;
         if (pointer == Pointer::Busy) busy.emplace();
-        UndoGroup step(*main.Text1);
-        main.Text1->setSelText(transform(selected));
+        ReplaceSelection(transform(selected));
     };
 }
 

@@ -12,7 +12,6 @@
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 #include <QtEndian>
-#include <cstring>
 
 namespace {
 constexpr int kMarkBytes = 255;
@@ -58,18 +57,6 @@ Record readRecord(const QByteArray& bytes, qsizetype at) {
 
 void tellUser(const QString& text) {
     prompts::msgBox(text, "Barvy", prompts::Buttons::Ok, prompts::Icon::Exclamation);
-}
-
-QString unreadableText(const QString& path, const FileRead& read) {
-    switch (read.outcome) {
-    case ReadOutcome::NotRegular:
-        return "Soubor " + path + " není obyčejný soubor, barvy z něj nelze načíst.";
-    case ReadOutcome::TooLarge:
-        return "Soubor " + path + " je příliš velký, barvy z něj nelze načíst.";
-    default:
-        return "Soubor " + path + " nelze přečíst! (" +
-               QString::fromLocal8Bit(std::strerror(read.error)) + ")";
-    }
 }
 
 QString withExtension(const QString& path) {
@@ -155,7 +142,7 @@ void LoadColorDefinitions(const QString& path) {
     if (chosen.isEmpty()) return;
     const FileRead read = readFileBounded(chosen, kMaxColorFileBytes);
     if (read.outcome == ReadOutcome::Missing) return;
-    if (!read.ok()) return tellUser(unreadableText(chosen, read));
+    if (!read.ok()) return tellUser(unreadableFileText(chosen, read, "barvy"));
     std::optional<ColorScheme> loaded = decodeColorFile(read.bytes);
     if (!loaded)
         return tellUser("Soubor " + chosen +

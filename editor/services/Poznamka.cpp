@@ -11,7 +11,6 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QStyle>
-#include <cstring>
 
 namespace {
 constexpr int kToolbarHeight = 360;
@@ -25,27 +24,11 @@ void tellUser(const QString& text) {
     prompts::msgBox(text, "Poznámky", prompts::Buttons::Ok, prompts::Icon::Exclamation);
 }
 
-QString systemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString cutSentence(int page, const QString& path) {
     return QString("Poznámka %1 je delší než 65 535 bajtů, do souboru %2 se uložilo jen jejích "
                    "prvních 65 535 bajtů.")
         .arg(page)
         .arg(path);
-}
-
-QString unreadableText(const FileRead& read) {
-    const QString path = NotesFilePath();
-    switch (read.outcome) {
-    case ReadOutcome::NotRegular:
-        return "Soubor " + path + " není obyčejný soubor, poznámky z něj nelze načíst.";
-    case ReadOutcome::TooLarge:
-        return "Soubor " + path + " je příliš velký, poznámky z něj nelze načíst.";
-    default:
-        return "Soubor " + path + " nelze přečíst! (" + systemText(read.error) + ")";
-    }
 }
 
 // The pages of a loaded window are kept at every end of the program, not only at its own.
@@ -107,8 +90,8 @@ void Poznamka::readPages() {
     if (read.outcome == ReadOutcome::Missing) return;
     if (!read.ok()) {
         keepAside_ = true;
-        return tellUser(unreadableText(read) + "\r\nPoznámky se uloží do souboru " +
-                        NotesAsidePath() + ".");
+        return tellUser(unreadableFileText(NotesFilePath(), read, "poznámky") +
+                        "\r\nPoznámky se uloží do souboru " + NotesAsidePath() + ".");
     }
     const DecodedNotes notes = decodeNotes(read.bytes);
     NotePages = notes.pages;
@@ -186,7 +169,7 @@ void Poznamka::tell(const PagesWrite& write) {
     const WindowDataOutcome outcome = outcomeOf(write);
     if (!outcome.failed.isEmpty())
         return tellUser("Poznámky se nepodařilo uložit do souboru " + write.path + "!\r\n" +
-                        systemText(write.error));
+                        systemErrorText(write.error));
     if (!outcome.cut.isEmpty()) tellUser(outcome.cut.join("\r\n"));
 }
 
