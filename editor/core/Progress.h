@@ -4,6 +4,7 @@
 // Each is a guard whose end restores what it changed, also when the work throws.
 #include <QPointer>
 #include <QProgressBar>
+#include <QString>
 #include <optional>
 
 // The busy pointer (arrow with hourglass) over the program while it lives.
@@ -33,6 +34,23 @@ private:
     QPointer<QProgressBar> bar_;
     std::optional<BusyPointer> pointer_;
 };
+
+// The text rewritten a chunk at a time by rewrite(chunk, position of its first character),
+// while the progress bar counts up to the length + 1, a step before each chunk (a repaint
+// per character would cost more than the work).
+template <class Rewrite>
+QString RewriteShowingProgress(const QString& text, Rewrite rewrite,
+                               Progress::Pointer pointer = Progress::Pointer::Kept) {
+    constexpr qsizetype kChunk = 64 * 1024;
+    QString result;
+    result.reserve(text.size());
+    Progress progress(int(text.size()) + 1, pointer);
+    for (qsizetype done = 0; done < text.size(); done += kChunk) {
+        progress.step(int(done) + 1);
+        result += rewrite(QStringView(text).mid(done, kChunk), done);
+    }
+    return result;
+}
 
 // A work that lets the event loop run every `every` steps. While it lives the main window is
 // busy (the edit box read-only, the file tabs and the items that would end the program or

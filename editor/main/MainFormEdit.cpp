@@ -13,13 +13,9 @@
 #include "editor/tools/ZaKod.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
-#include <algorithm>
 #include <iterator>
 
 namespace {
-// Characters the primitive cipher does between two steps of the progress bar.
-constexpr qsizetype kCipherChunk = 64 * 1024;
-
 void copySelection(MainForm& main) {
     clipboard::setText(main.Text1->SelText());
 }
@@ -54,15 +50,10 @@ void selectAll(MainForm& main) {
 }
 
 void primitiveCipher(MainForm& main) {
-    const QString text = main.Text1->Text();
-    QString coded;
-    coded.reserve(text.size());
-    Progress progress(int(text.size()) + 1, Progress::Pointer::Busy);
-    for (qsizetype done = 0; done < text.size(); done += kCipherChunk) {
-        coded += PrimitiveCipher(text.mid(done, kCipherChunk));
-        progress.step(int(std::min(done + kCipherChunk, text.size())));
-    }
-    RewriteWholeText(coded);
+    RewriteWholeText(RewriteShowingProgress(
+        main.Text1->Text(),
+        [](QStringView chunk, qsizetype) { return PrimitiveCipher(chunk.toString()); },
+        Progress::Pointer::Busy));
 }
 
 std::vector<menus::Row> cipherRows() {

@@ -5,23 +5,6 @@
 #include "platform/ControlLayout.h"
 #include "platform/RichTextBox.h"
 
-namespace {
-// Characters transcribed between two steps of the progress bar.
-constexpr qsizetype kChunk = 64 * 1024;
-
-// The bar is hidden again before the result goes in.
-QString transcribedWithProgress(const QString& text) {
-    QString transcribed;
-    transcribed.reserve(text.size());
-    Progress progress(int(text.size()) + 1);
-    for (qsizetype done = 0; done < text.size(); done += kChunk) {
-        progress.step(int(done) + 1);
-        transcribed += HackerTranscription(text.mid(done, kChunk), Random::clocked());
-    }
-    return transcribed;
-}
-} // namespace
-
 CHT::CHT()
     : ToolWindow("C.H.T: (common hacker transcription)", 4695, 2205) {
     Text1 = placed(new LockedBox(this), {120, 120, 4335, 1455});
@@ -36,5 +19,9 @@ CHT::CHT()
 }
 
 void CHT::Command1_Click() {
-    RewriteWholeText(transcribedWithProgress(mainwindow::editBox().Text()));
+    // The bar is hidden again before the result goes in.
+    RewriteWholeText(
+        RewriteShowingProgress(mainwindow::editBox().Text(), [](QStringView chunk, qsizetype) {
+            return HackerTranscription(chunk.toString(), Random::clocked());
+        }));
 }

@@ -3,7 +3,6 @@
 // 256 codes, applied at the cost of one lookup per character.
 #include "editor/core/Progress.h"
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,20 +20,13 @@ private:
     std::vector<char16_t> map_;
 };
 
-// The text with each character replaced by map(character, index from 0), while the main
-// window's progress bar counts up to the length + 1 (stepping once per chunk, since a
-// repaint per character would cost more than the work).
-template <class Map> QString RewriteShowingProgress(const QString& text, Map map) {
-    constexpr qsizetype kChunk = 64 * 1024;
-    QString result(text.size(), Qt::Uninitialized);
-    QChar* out = result.data();
-    const QChar* in = text.constData();
-    Progress progress(int(text.size()) + 1);
-    for (qsizetype done = 0; done < text.size(); done += kChunk) {
-        progress.step(int(done) + 1);
-        const qsizetype end = std::min(done + kChunk, text.size());
-        for (qsizetype i = done; i < end; ++i)
-            out[i] = map(in[i], i);
-    }
-    return result;
+// The text with each character replaced by map(character, index from 0), with the progress
+// of a long rewrite.
+template <class Map> QString MapShowingProgress(const QString& text, Map map) {
+    return RewriteShowingProgress(text, [&](QStringView chunk, qsizetype at) {
+        QString mapped(chunk.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < chunk.size(); ++i)
+            mapped[i] = map(chunk[i], at + i);
+        return mapped;
+    });
 }

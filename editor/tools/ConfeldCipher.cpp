@@ -30,7 +30,7 @@ int digitOf(QChar ch) {
 
 QString shiftedByKey(const QString& text, const QString& key, int direction) {
     const std::array<CodeTable, 10> tables = digitTables(direction);
-    return RewriteShowingProgress(text, [&](QChar ch, qsizetype i) {
+    return MapShowingProgress(text, [&](QChar ch, qsizetype i) {
         const int digit = key.isEmpty() ? 0 : digitOf(key[i % key.size()]);
         unsigned char code = '?';
         cp1250::fromUnicode(ch, code);

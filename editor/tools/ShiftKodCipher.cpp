@@ -23,5 +23,5 @@ QString ShiftLetters(const QString& text, int n) {
         table[code] = out;
     }
     const CharCodeMap map(table);
-    return RewriteShowingProgress(text, [&map](QChar ch, qsizetype) { return map(ch); });
+    return MapShowingProgress(text, [&map](QChar ch, qsizetype) { return map(ch); });
 }
