@@ -13,6 +13,7 @@
 #include "editor/tools/ZaKod.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
+#include <algorithm>
 #include <iterator>
 
 namespace {
