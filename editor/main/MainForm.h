@@ -96,7 +96,7 @@ protected:
 
 private:
     void buildMenus();
-    // Each menu's rows; unplacedRows() are items the toolbar runs before their menus exist.
+    // Each menu's rows.
     static std::vector<menus::Row> fileMenuRows();
     static std::vector<menus::Row> windowOptionRows();
     static std::vector<menus::Row> editMenuRows();
@@ -106,7 +106,7 @@ private:
     static std::vector<menus::Row> insertMenuRows();
     static std::vector<menus::Row> textMenuRows();
     static std::vector<menus::Row> htmlMenuRows();
-    static std::vector<menus::Row> unplacedRows();
+    static std::vector<menus::Row> helpMenuRows();
     void addRows(QWidget* menu, const std::vector<menus::Row>& rows);
     QAction* addRow(const menus::Row& row, QObject* parent);
     void buildToolbar();

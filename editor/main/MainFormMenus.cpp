@@ -10,10 +10,8 @@ void MainForm::buildMenus() {
                       submenu("H&ledání", "mnuseek", searchMenuRows()),
                       submenu("&Vlož", "mnusymbol", insertMenuRows()),
                       submenu("&Text", "mnutext", textMenuRows()),
-                      submenu("H&tml", "MnuHTML", htmlMenuRows())});
-    // Kept by the window only, not shown, until their menus are built.
-    for (const Row& row : unplacedRows())
-        addRow(row, this);
+                      submenu("H&tml", "MnuHTML", htmlMenuRows()),
+                      submenu("&Help", "mnuhelp", helpMenuRows())});
     MnuPopUp = menuItem("MnuPopUp")->menu();
     MnuTS = menuItem("MnuTS");
     MnuSBS = menuItem("MnuSBS");
