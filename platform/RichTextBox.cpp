@@ -470,6 +470,55 @@ struct RichTextBox::Impl {
             });
     }
 
+    // With one size in the whole text, a character's new format follows from its colour
+    // alone: each colour's style is found once, painted per character, and the old styles are
+    // never read. False, with nothing changed in the text, when the text has several sizes or
+    // the colours need more styles than are free.
+    bool colourInOneSize(const std::vector<ColourRange>& ranges, Format format) {
+        const std::optional<double> size = onlySize();
+        if (!size) return false;
+        format.size = *size;
+        std::unordered_map<Rgb, int> styleOf;
+        const auto styleOfColour = [&](Rgb colour) -> std::optional<int> {
+            auto [found, added] = styleOf.try_emplace(colour, -1);
+            if (added) {
+                format.colour = colour;
+                found->second = styleFor(format, false).value_or(-1);
+            }
+            if (found->second < 0) return std::nullopt;
+            return found->second;
+        };
+        const std::optional<int> otherwise = styleOfColour(format.colour);
+        if (!otherwise) return false;
+        const int count = charCount();
+        std::vector<char> charStyles(static_cast<size_t>(count), char(*otherwise));
+        for (const ColourRange& range : ranges) {
+            const std::optional<int> style = styleOfColour(range.colour);
+            if (!style) return false;
+            const int from = std::clamp(range.start, 0, count);
+            const int to = from + std::clamp(range.length, 0, count - from);
+            std::fill(charStyles.begin() + from, charStyles.begin() + to, char(*style));
+        }
+        const long bytes = length();
+        const char* text = bytesAt(0, bytes);
+        std::vector<char> restyled(static_cast<size_t>(bytes));
+        for (long i = 0, ch = -1; i < bytes; ++i) {
+            ch += isLeadByte(text[i]);
+            restyled[i] = charStyles[static_cast<size_t>(ch)];
+        }
+        pending.reset();
+        styleUncut(0, [&] { box.SendScintilla(Sci::SCI_SETSTYLINGEX, bytes, restyled.data()); });
+        return true;
+    }
+
+    // The size of every format in use, if they have one.
+    std::optional<double> onlySize() const {
+        const double size = formatOfStyle(0).size;
+        for (int style = 1; style < kStyles; ++style)
+            if (styles[style] && styles[style]->size != size) return std::nullopt;
+        return size;
+    }
+
     std::vector<Rgb> colourOfEachChar(const std::vector<ColourRange>& ranges, Rgb otherwise) const {
         const int count = charCount();
         std::vector<Rgb> colours(static_cast<size_t>(count), otherwise);
@@ -752,6 +801,7 @@ void RichTextBox::colourRanges(const std::vector<ColourRange>& ranges, Rgb other
 void RichTextBox::colourText(const std::vector<ColourRange>& ranges, Rgb otherwise, bool bold,
                              bool italic, const QString& fontName) {
     if (d->length() == 0) return setTextFormat(otherwise, bold, italic, fontName);
+    if (d->colourInOneSize(ranges, {otherwise, fontName, 0, bold, italic})) return;
     d->colourRanges(ranges, otherwise, [&](Format& format) {
         format.bold = bold;
         format.italic = italic;

@@ -6,6 +6,8 @@
 namespace {
 // The longest a yield lets events run, so that a flood of them cannot stall the work.
 constexpr int kYieldMilliseconds = 50;
+// How often a blocking work's bar is drawn at once; between, the value waits for the event loop.
+constexpr int kDrawMilliseconds = 40;
 int yieldingWorks = 0;
 
 void setMainBusy(bool busy) {
@@ -35,7 +37,16 @@ Progress::~Progress() {
 }
 
 void Progress::step(int i) {
-    if (bar_) bar_->setValue(i);
+    if (!bar_) return;
+    if (sinceDrawn_.isValid() && sinceDrawn_.elapsed() < kDrawMilliseconds) {
+        // The bar repaints itself on a new value unless its updates are off.
+        bar_->setUpdatesEnabled(false);
+        bar_->setValue(i);
+        bar_->setUpdatesEnabled(true);
+        return;
+    }
+    bar_->setValue(i);
+    sinceDrawn_.start();
 }
 
 void Progress::nextPass(int steps) {

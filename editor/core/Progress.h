@@ -2,6 +2,7 @@
 // Long works: their progress in the main window's progress bar `Status` (vertical, hidden
 // when idle), the busy pointer, and the yielding of the works that let the event loop run.
 // Each is a guard whose end restores what it changed, also when the work throws.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QString>
@@ -17,7 +18,8 @@ public:
 };
 
 // The bar shown with the step count as its maximum (at least 1) while it lives; step(i) is
-// called before step i, counting from 1. Its end hides the bar.
+// called before step i, counting from 1. Its end hides the bar. The bar is drawn at once at
+// most every few hundredths of a second: a short work does not wait for its drawing.
 class Progress {
 public:
     enum class Pointer { Kept, Busy };
@@ -33,11 +35,11 @@ public:
 private:
     QPointer<QProgressBar> bar_;
     std::optional<BusyPointer> pointer_;
+    QElapsedTimer sinceDrawn_;
 };
 
 // The text rewritten a chunk at a time by rewrite(chunk, position of its first character),
-// while the progress bar counts up to the length + 1, a step before each chunk (a repaint
-// per character would cost more than the work).
+// while the progress bar counts up to the length + 1, a step before each chunk.
 template <class Rewrite>
 QString RewriteShowingProgress(const QString& text, Rewrite rewrite,
                                Progress::Pointer pointer = Progress::Pointer::Kept) {

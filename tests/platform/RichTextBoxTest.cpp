@@ -511,6 +511,53 @@ private Q_SLOTS:
         QCOMPARE(empty.Text(), "");
     }
 
+    // The whole text in one look and coloured by ranges, whether it had one size (taken
+    // through) or several (each run keeping its own).
+    void colourTextPutsOneLookOnTheText() {
+        for (const double firstSize : {8.25, 20.0}) {
+            RichTextBox box;
+            box.setText("ž 1bcdef");
+            select(box, 3, 2);
+            box.setSelBold(true);
+            select(box, 0, 1);
+            box.setSelFontSize(firstSize);
+            select(box, 4, 2);
+            QSignalSpy changes(&box, &RichTextBox::Change);
+            box.colourText({{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7, 100, 0x0000FF}}, 0xFF0000,
+                           false, true, "Arial");
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(box.SelStart(), 4);
+            QCOMPARE(box.SelLength(), 2);
+            const QList<Rgb> colours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
+                                        0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
+            for (int at = 0; at < box.TextLength(); ++at) {
+                select(box, at, 1);
+                QCOMPARE(box.SelColor(), colours[at]);
+                QCOMPARE(box.SelBold(), false);
+                QCOMPARE(box.SelItalic(), true);
+                QCOMPARE(box.SelFontName(), "Arial");
+                QCOMPARE(box.SelFontSize(), at == 0 ? firstSize : 8.25);
+            }
+        }
+    }
+
+    // More colours than styles: the look and the colours go as far as the styles do, the
+    // rest of the text keeps its format.
+    void colourTextOutOfStylesKeepsTheOldFormat() {
+        RichTextBox box;
+        box.setText(QString(300, 'a'));
+        std::vector<ColourRange> ranges;
+        for (int i = 0; i < 300; ++i)
+            ranges.push_back({i, 1, Rgb(i + 1)});
+        box.colourText(ranges, 0, true, false, "Arial");
+        select(box, 0, 1);
+        QCOMPARE(box.SelColor(), Rgb(1));
+        QCOMPARE(box.SelBold(), true);
+        select(box, 299, 1);
+        QCOMPARE(box.SelColor(), Rgb(0));
+        QCOMPARE(box.SelBold(), false);
+    }
+
     void colourRangesOutOfStylesKeepTheOldColour() {
         RichTextBox box;
         box.setText(QString(300, 'a'));

@@ -73,7 +73,9 @@ private slots:
         progress.nextPass(3);
         QCOMPARE(bar().maximum(), 3);
         progress.step(1);
+        // A step soon after the last drawing is drawn later, but counted at once.
         QCOMPARE(bar().value(), 1);
+        QVERIFY(bar().updatesEnabled());
         QVERIFY(bar().isVisible());
     }
 
