@@ -6,6 +6,9 @@
 #include "editor/core/TextHelpers.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
+#include "editor/html/Table.h"
+#include "editor/html/TableCell.h"
+#include "editor/html/TableRow.h"
 #include "editor/html/Tagy.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
@@ -58,12 +61,13 @@ std::vector<Row> submenus() {
                     waiting("Frame", "mnuHTML_Fme"),
                     item("Noframes", "mnuhtml_fno", "", wrap("<NOFRAMES>", "</NOFRAMES>")),
                 }),
-        submenu("Tabulky", "mnutables",
-                {
-                    waiting("Vlož tabulku", "mnutable"),
-                    waiting("Vlož řádek", "mnurow"),
-                    waiting("Vlož buňku", "mnucell"),
-                }),
+        submenu(
+            "Tabulky", "mnutables",
+            {
+                item("Vlož tabulku", "mnutable", "", [](MainForm&) { ShowBesideMain<Table>(); }),
+                item("Vlož řádek", "mnurow", "", [](MainForm&) { ShowBesideMain<TableRow>(); }),
+                item("Vlož buňku", "mnucell", "", [](MainForm&) { ShowBesideMain<TableCell>(); }),
+            }),
         submenu("Hypertextové odkazy", "mnuhyper",
                 {
                     waiting("Vložit kotvu", "mnukotva"),

@@ -1,0 +1,58 @@
+#pragma once
+// What the table window and its cell and row editors share: the alignment boxes of cells and
+// rows, the width in pixels or per cent, and the modal editing of attributes for a caller.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include <QWidget>
+#include <initializer_list>
+#include <utility>
+
+// The editors' Tag while they work for a caller: OK then hands back the attributes alone.
+inline const QString kForTable = "_TABLE";
+inline const QString kForRow = "_ROW";
+
+// The attribute part of a start tag ("<TD", "<TH" or "<TR", the attributes, ">"): "" when
+// there is none, else the attributes with their leading blank.
+QString attributePart(const QString& startTag);
+
+// The value of the selected option; "" when none is selected.
+QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options);
+
+// The horizontal alignment (with the character to align on) and the vertical alignment of a
+// cell or a row.
+class TableAlignment : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 6000;
+    static constexpr int kHeightTwips = 1260;
+
+    explicit TableAlignment(QWidget* parent);
+
+    CheckBox* Check1;
+    OptionButton* Option1;
+    OptionButton* Option2;
+    OptionButton* Option3;
+    OptionButton* Option4;
+    TextBox* Text1;
+    CheckBox* Check2;
+    OptionButton* Option5;
+    OptionButton* Option6;
+    OptionButton* Option7;
+
+    // " ALIGN=" (and " CHAR=" when aligned on a character that is given), then " VALIGN=",
+    // each while its box is ticked.
+    QString Attributes() const;
+
+private:
+    void buildHorizontal();
+    void buildVertical();
+    void followCharacterOption();
+};
+
+// The width label shows the bar's value, with "%" while the box is ticked; the box limits the
+// bar to 100 per cent or 800 pixels.
+void connectPercentWidth(ScrollBar* bar, CheckBox* percent, Label* label);
+
+// Shows an attribute editor modally for the caller, in the mode, with the input that the mode
+// has no use for disabled meanwhile; then the editor is back in its own mode.
+void editAttributes(Form& editor, const QString& mode, QWidget* unused, QWidget* caller);

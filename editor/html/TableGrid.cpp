@@ -1,0 +1,6 @@
+#include "TableGrid.h"
+
+TableGrid& tableGrid() {
+    static TableGrid grid;
+    return grid;
+}
