@@ -1,17 +1,15 @@
 #pragma once
 // The controls the HTML dialogs share: option check boxes, value labels, colour rows and the
 // file-choice group.
+#include "editor/core/FileDialogs.h"
 #include "platform/Controls.h"
 #include "platform/RichTextBox.h"
 #include <QFrame>
 #include <QList>
 #include <functional>
 
-// The filters of the file-choice group; the document filter is kDocumentFilter (Documents.h).
-inline const QString kImageFilter =
-    "Všechno (*.*)|*.*|Jpeg Pressed Graphics (*.jpg)|*.jpg|Jpeg (*.jpeg)|*.jpeg|Graphic "
-    "Interchange Format (*.gif)|*.gif|Portable Network Graphics (*.png)|*.png|BitMaP "
-    "(*.bmp)|*.bmp";
+// The filters of the file-choice group; the document filter is kDocumentFilter (Documents.h),
+// the image filter kImageFilter (FileDialogs.h).
 inline const QString kStyleSheetFilter = "Cascading style sheet (*.css)|*.css";
 
 // An option check box: value 1 enables the inputs it governs, any other value disables them.

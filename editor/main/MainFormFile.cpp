@@ -12,6 +12,10 @@
 #include "editor/html/Vytvor.h"
 #include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
+#include "editor/tools/Analytic.h"
+#include "editor/tools/CharsetConv.h"
+#include "editor/tools/Dos_Unix_conv.h"
+#include "editor/tools/Klavesnice.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
@@ -59,10 +63,10 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
         waiting("Kalkulačka", "mnucalk"),
         item("Poznámky", "mnupozn", "F7", [](MainForm&) { windows::get<Poznamka>().Show(); }),
-        waiting("Klávesnice", "mnuklavesnice"),
-        waiting("Konverze dos - unix", "mnu_utiliti_dos_unix"),
-        waiting("Konverze znakové sady", "Mnu_Conv_Charset"),
-        waiting("&Analýza", "mnu_analysis", "F4"),
+        item("Klávesnice", "mnuklavesnice", "", showOwned<Klavesnice>),
+        item("Konverze dos - unix", "mnu_utiliti_dos_unix", "", showOwned<Dos_Unix_conv>),
+        item("Konverze znakové sady", "Mnu_Conv_Charset", "", showOwned<CharsetConv>),
+        item("&Analýza", "mnu_analysis", "F4", showOwned<Analytic>),
         item("CRC", "mnu_crc", "", [](MainForm&) { ShowTextChecksums(); }),
         item("Zamknout program", "Mnu_Lock", "", [](MainForm&) { LockProgram(); }),
         item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",

@@ -6,6 +6,10 @@
 #include "editor/html/Vytvor.h"
 #include "editor/main/MainForm.h"
 #include "editor/services/Visual.h"
+#include "editor/tools/Analytic.h"
+#include "editor/tools/CharsetConv.h"
+#include "editor/tools/Dos_Unix_conv.h"
+#include "editor/tools/Klavesnice.h"
 #include <QTest>
 
 class FileMenuTest : public QObject {
@@ -139,6 +143,25 @@ private slots:
         main.Toolbar1->Button("Newhtml")->trigger();
         QVERIFY(windows::get<Vytvor>().isVisible());
         QCOMPARE(windows::get<Vytvor>().parentWidget(), &main);
+    }
+
+    // Enabled on an empty document too; F4 opens the analysis.
+    void toolWindowsOwnedByTheMainWindow() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor();
+        main.Timer1_Timer();
+        const QList<std::pair<QString, Form*>> items = {
+            {"mnuklavesnice", &windows::get<Klavesnice>()},
+            {"mnu_utiliti_dos_unix", &windows::get<Dos_Unix_conv>()},
+            {"Mnu_Conv_Charset", &windows::get<CharsetConv>()},
+            {"mnu_analysis", &windows::get<Analytic>()}};
+        for (const auto& [name, window] : items) {
+            QVERIFY(main.menuItem(name)->isEnabled());
+            main.menuItem(name)->trigger();
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->parentWidget(), &main);
+        }
+        QCOMPARE(main.menuItem("mnu_analysis")->shortcut(), QKeySequence(Qt::Key_F4));
     }
 
     void recentFilesMoveToTheTop() {
