@@ -114,3 +114,30 @@ void FileChoice::RelativePathChk_Click() {
 void FileChoice::Glimvan_Click() {
     PreviewFile(FileChoose->Tag);
 }
+
+void insertRow(ListBox* list, const QString& text) {
+    const QSignalBlocker quiet(list);
+    list->insertItem(list->ListIndex() < 0 ? list->ListCount() : list->ListIndex(), text);
+}
+
+int rowToRemove(const ListBox* list) {
+    return list->ListIndex() < 0 ? list->ListCount() - 1 : list->ListIndex();
+}
+
+void removeRow(ListBox* list, int row) {
+    const QSignalBlocker quiet(list);
+    if (row >= 0) list->RemoveItem(row);
+    list->setListIndex(-1);
+}
+
+void waitForFile(FileChoice* files, QWidget* ok) {
+    ok->setEnabled(false);
+    QObject::connect(files, &FileChoice::Chosen, ok, [ok] { ok->setEnabled(true); });
+}
+
+void selectRowsTogether(ListBox* first, ListBox* second) {
+    QObject::connect(first, &ListBox::Click, second,
+                     [first, second] { second->setListIndex(first->ListIndex()); });
+    QObject::connect(second, &ListBox::Click, first,
+                     [first, second] { first->setListIndex(second->ListIndex()); });
+}

@@ -74,3 +74,19 @@ private:
     QString shownPath() const;
     QString filter_;
 };
+
+// The rows of a dialog's list box. Adding and removing rows is no click on a row, so a list
+// that follows another's selection stays where it is.
+// A new row goes before the selected row, or at the end when none is selected.
+void insertRow(ListBox* list, const QString& text);
+// The row a removal takes: the selected one, or the last; -1 in an empty list.
+int rowToRemove(const ListBox* list);
+// Removes the row (none when it is -1); afterwards no row is selected.
+void removeRow(ListBox* list, int row);
+
+// An OK that waits for a file: disabled until the group's first choice.
+void waitForFile(FileChoice* files, QWidget* ok);
+
+// Two lists whose rows belong together: clicking a row of either selects the same row of the
+// other.
+void selectRowsTogether(ListBox* first, ListBox* second);

@@ -1,23 +1,8 @@
 #include "Tagy.h"
+#include "HtmlControls.h"
 #include "editor/core/WriteBack.h"
 #include "platform/ControlLayout.h"
 #include "platform/Windows.h"
-#include <QSignalBlocker>
-
-namespace {
-// Adding and removing rows is no click on a row: the other list's selection stays.
-void insertRow(ListBox* list, const QString& text) {
-    const QSignalBlocker quiet(list);
-    list->insertItem(list->ListIndex() < 0 ? list->ListCount() : list->ListIndex(), text);
-}
-
-// The selected row, or the last one; afterwards no row is selected.
-void removeRow(ListBox* list) {
-    const QSignalBlocker quiet(list);
-    list->RemoveItem(list->ListIndex() < 0 ? list->ListCount() - 1 : list->ListIndex());
-    list->setListIndex(-1);
-}
-} // namespace
 
 Tagy::Tagy()
     : HtmlDialog("HTML - Vlastní tag", 5400, 3960) {
@@ -52,8 +37,7 @@ void Tagy::buildInputs() {
 void Tagy::buildLists() {
     Atributs = placed(new ListBox(this), {120, 1440, 2460, 1800}, "Vybrané atributy");
     Values = placed(new ListBox(this), {2700, 1440, 2460, 1800}, "Vybrané hodnoty");
-    connect(Atributs, &ListBox::Click, this, &Tagy::Atributs_Click);
-    connect(Values, &ListBox::Click, this, &Tagy::Values_Click);
+    selectRowsTogether(Atributs, Values);
     Command3 = addControl<CommandButton>(this, "&Ok", {2700, 3420, 1215, 375}, "OK");
     Command4 = addControl<CommandButton>(this, "&Storno", {3960, 3420, 1215, 375}, "Storno");
     connectButtons(Command3, Command4);
@@ -74,14 +58,6 @@ void Tagy::Hodnota_Change() {
     Command1->setEnabled(!Hodnota->Text().isEmpty());
 }
 
-void Tagy::Atributs_Click() {
-    Values->setListIndex(Atributs->ListIndex());
-}
-
-void Tagy::Values_Click() {
-    Atributs->setListIndex(Values->ListIndex());
-}
-
 void Tagy::Command1_Click() {
     insertRow(Atributs, Atribut->Text());
     insertRow(Values, Hodnota->Text());
@@ -90,7 +66,7 @@ void Tagy::Command1_Click() {
 
 void Tagy::Command2_Click() {
     for (ListBox* list : {Atributs, Values}) {
-        if (list->ListCount() > 0) removeRow(list);
+        removeRow(list, rowToRemove(list));
         if (list->ListCount() == 0) Command2->setEnabled(false);
     }
 }

@@ -28,8 +28,6 @@ public:
 
     void Atribut_Change();
     void Hodnota_Change();
-    void Atributs_Click();
-    void Values_Click();
     void Command1_Click();
     void Command2_Click();
 

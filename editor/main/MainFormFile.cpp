@@ -9,6 +9,7 @@
 #include "editor/files/Documents.h"
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
+#include "editor/html/Frames.h"
 #include "editor/html/Vytvor.h"
 #include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
@@ -46,7 +47,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         item("Nový ze schránky", "mnunewclip", "", &MainForm::mnunewclip_Click,
              Rule::ClipboardText),
         item("&Vytvoř Html", "mnucreate", "", showOwned<Vytvor>),
-        waiting("Frameset", "mnuHTML_fset"),
+        item("Frameset", "mnuHTML_fset", "", showOwned<Frames>),
         waiting("Vzorky", "mnutemplate", "F9"),
         separator("mnuline2"),
         item("&Otevři", "mnuopen", "Ctrl+O", showOwned<Otevri>),

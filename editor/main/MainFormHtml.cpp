@@ -6,6 +6,16 @@
 #include "editor/core/TextHelpers.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
+#include "editor/html/CisSeznam.h"
+#include "editor/html/Frame.h"
+#include "editor/html/HtmlID.h"
+#include "editor/html/HtmlLink.h"
+#include "editor/html/Kotva.h"
+#include "editor/html/MailTo.h"
+#include "editor/html/Odkaz.h"
+#include "editor/html/OdkazNaJiny.h"
+#include "editor/html/Seznam.h"
+#include "editor/html/SeznamDef.h"
 #include "editor/html/Table.h"
 #include "editor/html/TableCell.h"
 #include "editor/html/TableRow.h"
@@ -37,6 +47,10 @@ Command listFromLines(const char* tag) {
     };
 }
 
+template <class Dialog> void showDialog(MainForm&) {
+    ShowBesideMain<Dialog>();
+}
+
 Command prepareTagWindow(const char* caption, bool wholeTag) {
     return [=](MainForm& main) {
         Tagy& tags = windows::get<Tagy>();
@@ -58,29 +72,29 @@ std::vector<Row> submenus() {
     return {
         submenu("Framesy", "mnuframes",
                 {
-                    waiting("Frame", "mnuHTML_Fme"),
+                    item("Frame", "mnuHTML_Fme", "", showDialog<Frame>),
                     item("Noframes", "mnuhtml_fno", "", wrap("<NOFRAMES>", "</NOFRAMES>")),
                 }),
-        submenu(
-            "Tabulky", "mnutables",
-            {
-                item("Vlož tabulku", "mnutable", "", [](MainForm&) { ShowBesideMain<Table>(); }),
-                item("Vlož řádek", "mnurow", "", [](MainForm&) { ShowBesideMain<TableRow>(); }),
-                item("Vlož buňku", "mnucell", "", [](MainForm&) { ShowBesideMain<TableCell>(); }),
-            }),
-        submenu("Hypertextové odkazy", "mnuhyper",
+        submenu("Tabulky", "mnutables",
                 {
-                    waiting("Vložit kotvu", "mnukotva"),
-                    waiting("Odkaz na kotvu", "mnuodkaz"),
-                    waiting("Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K"),
-                    waiting("Mail-to", "mnumailto", "Ctrl+M"),
+                    item("Vlož tabulku", "mnutable", "", showDialog<Table>),
+                    item("Vlož řádek", "mnurow", "", showDialog<TableRow>),
+                    item("Vlož buňku", "mnucell", "", showDialog<TableCell>),
                 }),
+        submenu(
+            "Hypertextové odkazy", "mnuhyper",
+            {
+                item("Vložit kotvu", "mnukotva", "", showDialog<Kotva>),
+                item("Odkaz na kotvu", "mnuodkaz", "", showDialog<Odkaz>),
+                item("Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K", showDialog<OdkazNaJiny>),
+                item("Mail-to", "mnumailto", "Ctrl+M", showDialog<MailTo>),
+            }),
         submenu(
             "Seznamy", "mnulists",
             {
-                waiting("Normální seznam", "mnulist"),
-                waiting("Číslovaný seznam", "mnulistcount"),
-                waiting("Seznam definic", "MnuListDef"),
+                item("Normální seznam", "mnulist", "", showDialog<Seznam>),
+                item("Číslovaný seznam", "mnulistcount", "", showDialog<CisSeznam>),
+                item("Seznam definic", "MnuListDef", "", showDialog<SeznamDef>),
                 item("Číslovaný seznam z výběru", "mnu_HTML_sel_num_list", "", listFromLines("OL")),
                 item("Seznam z výběru", "mnu_HTML_sel_list", "", listFromLines("UL")),
             }),
@@ -147,8 +161,8 @@ std::vector<Row> MainForm::htmlMenuRows() {
         waiting("Obrázek", "mnuobr", "Ctrl+J"),
         waiting("Meta-tag", "MnuMeta"),
         item("Komentář", "mnuComment", "", wrap("<! ", " >")),
-        waiting("Oficiální identifikace", "mnuid"),
-        waiting("Linkovaný soubor", "MnuHTML_link"),
+        item("Oficiální identifikace", "mnuid", "", showDialog<HtmlID>),
+        item("Linkovaný soubor", "MnuHTML_link", "", showDialog<HtmlLink>),
         separator("mnu09"),
     };
     for (Row& menu : submenus())
