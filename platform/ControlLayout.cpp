@@ -25,3 +25,13 @@ ComboBox* addEditCombo(QWidget* parent, const QString& text, const QStringList& 
     combo->setEditText(text);
     return combo;
 }
+
+void setColours(QWidget* control, const QColor& ink, const QColor& background) {
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::WindowText, ink);
+    colours.setColor(QPalette::Text, ink);
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::Base, background);
+    control->setPalette(colours);
+    control->setAutoFillBackground(true);
+}

@@ -31,3 +31,6 @@ ComboBox* addComboBox(QWidget* parent, const QStringList& items, TwipRect at,
 // An editable combo box with the items to choose from, starting with the text typed.
 ComboBox* addEditCombo(QWidget* parent, const QString& text, const QStringList& items, TwipRect at,
                        const QString& tip = {});
+
+// The control's text and background colours, with its background painted.
+void setColours(QWidget* control, const QColor& ink, const QColor& background);

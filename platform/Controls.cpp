@@ -1,7 +1,9 @@
 #include "Controls.h"
 #include "Twips.h"
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -115,6 +117,36 @@ void TextBox::setLocked(bool locked) {
         line_->setReadOnly(locked);
     else
         area_->setReadOnly(locked);
+}
+
+namespace {
+// A position in a multi-line box's text as the box's document counts it: one for a line end.
+int documentPosition(const QString& text, int position) {
+    return position - int(text.left(position).count(QStringLiteral("\r\n")));
+}
+int textPosition(const QTextDocument& document, int position) {
+    return position + document.findBlock(position).blockNumber();
+}
+} // namespace
+
+void TextBox::setSelection(int start, int length) {
+    if (line_) return line_->setSelection(start, length);
+    const QString text = Text();
+    QTextCursor cursor(area_->document());
+    cursor.setPosition(documentPosition(text, start));
+    cursor.setPosition(documentPosition(text, start + length), QTextCursor::KeepAnchor);
+    area_->setTextCursor(cursor);
+}
+
+int TextBox::SelStart() const {
+    if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    return textPosition(*area_->document(), area_->textCursor().selectionStart());
+}
+
+int TextBox::SelLength() const {
+    if (line_) return int(line_->selectedText().size());
+    const QTextCursor cursor = area_->textCursor();
+    return textPosition(*area_->document(), cursor.selectionEnd()) - SelStart();
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)

@@ -73,6 +73,10 @@ public:
     void setMaxLength(int length);
     void setPasswordChar(bool on);
     void setLocked(bool locked);
+    // The selection, counted in Text(), where a line end takes two characters.
+    void setSelection(int start, int length);
+    int SelStart() const;
+    int SelLength() const;
     QLineEdit* line() const { return line_; }
     QPlainTextEdit* area() const { return area_; }
 Q_SIGNALS:

@@ -77,6 +77,7 @@ public:
         QMessageBox box(qtIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
                         ownerOr(nullptr));
         box.setTextFormat(Qt::PlainText);
+        if (!message.picture.isNull()) box.setIconPixmap(message.picture.pixmap(48));
         const auto choices = choicesOf(message.buttons);
         for (const auto& [button, answer] : choices)
             box.addButton(button);

@@ -1,6 +1,7 @@
 #pragma once
 // Every modal question of the program goes through Prompts, so that tests can answer them.
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -23,6 +24,7 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int defaultButton = 0; // 0 the first button, 1 the second, 2 the third
+    QIcon picture{};       // shown in place of the icon when set
 };
 
 struct FileDialog {

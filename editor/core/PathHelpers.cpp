@@ -1,6 +1,7 @@
 #include "PathHelpers.h"
 #include "Globals.h"
 #include "platform/FileAddress.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,11 @@
 namespace {
 
 const QChar kSeparator = u'/';
+
+QStringList& shippedFolders() {
+    static QStringList folders;
+    return folders;
+}
 
 QString fileNameOf(const QString& path) {
     return path.mid(path.lastIndexOf(kSeparator) + 1);
@@ -123,6 +129,20 @@ bool FileExists(const QString& path) {
     if (trimmed.isEmpty() || !QFileInfo(trimmed).isFile()) return false;
     QFile file(trimmed);
     return file.open(QIODevice::ReadOnly);
+}
+
+QString ShippedFilePath(const QString& name) {
+    QStringList folders = shippedFolders();
+    if (folders.isEmpty())
+        folders = {QCoreApplication::applicationDirPath() + kSeparator, QZ_DATA_DIR "/"};
+    folders.prepend(AppDir);
+    for (const QString& folder : folders)
+        if (FileExists(folder + name)) return folder + name;
+    return {};
+}
+
+void setShippedFolders(const QStringList& folders) {
+    shippedFolders() = folders;
 }
 
 QString TrimAtNull(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Path and file helpers. Paths use "/", keep their case and compare case-sensitively.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // 1 the folder up to and including the last "/", 2 the name up to its first ".",
@@ -16,6 +17,12 @@ QString FormatFileSize(std::int64_t size);
 // True for a readable regular file only.
 bool FileExists(const QString& path);
 QString TrimAtNull(const QString& text);
+// A read-only file that ships with the program (the help text): from AppDir when the user put
+// one there, else beside the program (a build), else from the installed data folder; "" when
+// none holds it.
+QString ShippedFilePath(const QString& name);
+// Tests replace the folders looked in after AppDir; an empty list restores them.
+void setShippedFolders(const QStringList& folders);
 // Creates a new empty file "qtxXXXXXX.<extension>" exclusively, mode 0600, in the per-user
 // temporary folder and returns its path; "" when it cannot be made.
 QString TempFileName(const QString& extension);

@@ -1,4 +1,5 @@
 #include "Start.h"
+#include "Maker.h"
 #include "Visual.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
@@ -75,23 +76,13 @@ QPixmap adStrip() {
 bool closesTheScreen(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
 }
-
-void colour(QWidget* control, const QColor& ink, const QColor& background = Qt::black) {
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, ink);
-    colours.setColor(QPalette::Text, ink);
-    colours.setColor(QPalette::Window, background);
-    colours.setColor(QPalette::Base, background);
-    control->setPalette(colours);
-    control->setAutoFillBackground(true);
-}
 } // namespace
 
 Start::Start() {
     setCaption("Start Qovrix Zul");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    colour(this, Qt::white);
+    setColours(this, Qt::white, Qt::black);
     setFixedSize(twips::toPixels(4695), twips::toPixels(5775));
     centreOnFirstShow = true;
     buildSplash();
@@ -130,28 +121,29 @@ void Start::buildSplash() {
     AdText->setSelLength(0);
     Label7 = addControl<Label>(this, "A  navíc  :  je  to  FREEWARE  !", {120, 4800, 4455, 420});
     Label7->setFont(QFont("MS Sans Serif", 12));
-    colour(Label7, Qt::red);
+    setColours(Label7, Qt::red, Qt::black);
     Action = addControl<Label>(this, {}, {0, 5160, 4695, 615});
-    colour(Action, Qt::white);
+    setColours(Action, Qt::white, Qt::black);
     Action->setWordWrap(true);
 }
 
 void Start::buildMenuFrame() {
     MenuFrame = placed(new QFrame(this), {0, 5160, 4695, 615});
-    colour(MenuFrame, Qt::white);
+    setColours(MenuFrame, Qt::white, Qt::black);
     Command1 = addControl<CommandButton>(MenuFrame, "Začni !", {120, 0, 1455, 255});
     Command2 = addControl<CommandButton>(MenuFrame, "Otevřít soubor", {1680, 0, 1335, 255});
     Command3 = addControl<CommandButton>(MenuFrame, "Freeware ...", {3120, 0, 1455, 255});
     Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2880, 360, 1785, 255},
                                   "Nikdy více!");
-    colour(Check1, Qt::green);
+    setColours(Check1, Qt::green, Qt::black);
     Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2850, 255}, "Uprav info");
-    colour(Label9, Qt::green);
+    setColours(Label9, Qt::green, Qt::black);
     MenuFrame->hide();
     setDefaultButton(Command1);
     setCancelButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &Start::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Start::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &ShowFreewareTerms);
     connect(Check1, &CheckBox::Click, this, &Start::Check1_Click);
     connect(Label9, &Label::Click, this, &Start::Label9_Click);
 }
@@ -200,9 +192,7 @@ void Start::Check1_Click() {
 }
 
 void Start::Label9_Click() {
-    Visual& settings = windows::get<Visual>();
-    settings.TabStrip1->setCurrentIndex(2);
-    settings.ShowModal();
+    ShowUserPage();
 }
 
 void Start::AdImage_MouseMove(double y) {

@@ -88,6 +88,9 @@ private:
     CommandButton* addCloseButton(QWidget* page, TwipRect at);
 };
 
+// The licensee lines' way in: the user page, modal, without owner.
+void ShowUserPage();
+
 // A menu item of the main window by its name; the settings window drives the edit box's
 // size, DOS look and bars through the very items the menus run.
 QAction* mainMenuItem(const QString& name);

@@ -1,3 +1,4 @@
+#include "O.h"
 #include "Start.h"
 #include "Visual.h"
 #include "editor/core/Globals.h"
@@ -47,5 +48,12 @@ void Visual::Command16_Click() {
     Settings.LockPassword = password ? hashPassword(Text3->Text()) : QString();
     if (windows::isLoaded<Start>())
         windows::get<Start>().Label9->setCaption("Licencováno : " + Settings.UserName);
+    if (windows::isLoaded<O>()) windows::get<O>().showTitles();
     Unload();
+}
+
+void ShowUserPage() {
+    Visual& settings = windows::get<Visual>();
+    settings.TabStrip1->setCurrentIndex(2);
+    settings.ShowModal();
 }

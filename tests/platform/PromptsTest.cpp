@@ -173,6 +173,21 @@ private Q_SLOTS:
         QCOMPARE(shownIcon, qtIcon);
     }
 
+    void messageBoxShowsItsPicture() {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        bool shown = false;
+        whenOpen<QMessageBox>([&](QMessageBox* box) {
+            shown = !box->iconPixmap().isNull() && box->icon() == QMessageBox::NoIcon;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        prompts::Message about;
+        about.text = QStringLiteral("Qovrix Zul");
+        about.picture = QIcon(picture);
+        QCOMPARE(prompts::current().message(about), Answer::Ok);
+        QVERIFY(shown);
+    }
+
     void inputBox_data() {
         QTest::addColumn<bool>("accept");
         QTest::addColumn<std::optional<QString>>("expected");

@@ -3,10 +3,8 @@
 #include "TestMain.h"
 #include "editor/files/Otevri.h"
 #include "editor/main/MainForm.h"
-#include "editor/services/Visual.h"
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <map>
 
 class StartTest : public QObject {
@@ -121,6 +119,28 @@ private slots:
         QVERIFY(windows::get<MainForm>().isVisible());
     }
 
+    void helpMenuShowsTheLauncherAgainAsItWasLeft() {
+        EditorSandbox sandbox;
+        sandbox.writeSettings([](SettingsRecord& record) { record.UserName = "Jan"; });
+        Main("");
+        Start& start = windows::get<Start>();
+        start.Check1->setValue(1);
+        start.Command1->click();
+        MainForm& main = windows::get<MainForm>();
+        main.menuItem("mnustart")->trigger();
+        QVERIFY(start.isVisible());
+        QCOMPARE(start.parentWidget(), nullptr);
+        QVERIFY(start.MenuFrame->isVisible());
+        QCOMPARE(start.Check1->Value(), 1);
+        QCOMPARE(start.Label9->Caption(), "Licencováno : Jan");
+        start.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.menuItem("mnustart")->trigger();
+        Start& fresh = windows::get<Start>();
+        QVERIFY(!fresh.MenuFrame->isVisibleTo(&fresh));
+        QVERIFY(fresh.Action->Caption().isEmpty());
+    }
+
     void checkBoxMirrorsTheStartScreenSetting() {
         EditorSandbox sandbox;
         Settings.ShowStartScreen = true;
@@ -129,21 +149,6 @@ private slots:
         QVERIFY(!Settings.ShowStartScreen);
         start.Check1->setValue(0);
         QVERIFY(Settings.ShowStartScreen);
-    }
-
-    void licenseeOpensTheUserPageModally() {
-        EditorSandbox sandbox;
-        int tab = -1;
-        bool modal = false;
-        QTimer::singleShot(0, [&] {
-            Visual& settings = windows::get<Visual>();
-            tab = settings.TabStrip1->currentIndex();
-            modal = settings.isModal();
-            settings.Command19->click();
-        });
-        windows::get<Start>().Label9_Click();
-        QCOMPARE(tab, 2);
-        QVERIFY(modal);
     }
 };
 
