@@ -1,6 +1,7 @@
 #pragma once
 // The controls the HTML dialogs share: option check boxes, value labels, colour rows and the
 // file-choice group.
+#include "platform/ControlLayout.h"
 #include "platform/Controls.h"
 #include "platform/RichTextBox.h"
 #include <QFrame>
@@ -76,3 +77,30 @@ private:
     QString shownPath() const;
     QString filter_;
 };
+
+// A value label that shows the bar's value, with "%" while the box is ticked. It follows the
+// bar's changes; the dialog refreshes it when the box switches the bar's mode.
+class PercentLabel : public Label {
+    Q_OBJECT
+public:
+    PercentLabel(ScrollBar* bar, CheckBox* percent, QWidget* parent);
+    void refresh();
+
+private:
+    ScrollBar* bar_;
+    CheckBox* percent_;
+};
+
+// One choice of an option column: the caption and the value it writes ("" for none).
+struct OptionChoice {
+    QString caption;
+    QString value;
+};
+// Option buttons one under the other from `first` down, each keeping its value in its Tag;
+// the button at `selected` is chosen.
+QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
+                                     TwipRect first, int selected);
+// The chosen button's value, "" when none is chosen.
+QString chosenValue(const QList<OptionButton*>& options);
+// The attribute with the chosen button's value; "" when that button stands for none.
+QString chosenAttribute(const QString& name, const QList<OptionButton*>& options);

@@ -6,7 +6,14 @@
 #include "editor/core/TextHelpers.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
+#include "editor/html/Barva.h"
+#include "editor/html/Hr.h"
+#include "editor/html/Meta.h"
+#include "editor/html/Nadpis.h"
+#include "editor/html/Obrazek.h"
+#include "editor/html/Odstavec.h"
 #include "editor/html/Tagy.h"
+#include "editor/html/Zlomek.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 
@@ -42,6 +49,10 @@ Command prepareTagWindow(const char* caption, bool wholeTag) {
         tags.Check1->setEnabled(wholeTag);
         tags.Show(&main);
     };
+}
+
+template <class Dialog> void showDialog(MainForm&) {
+    ShowBesideMain<Dialog>();
 }
 
 void removeTags(MainForm&) {
@@ -82,7 +93,7 @@ std::vector<Row> submenus() {
             }),
         submenu("Odstavec", "mnuodst",
                 {
-                    waiting("Odstavec", "mnuparagraph"),
+                    item("Odstavec", "mnuparagraph", "", showDialog<Odstavec>),
                     item("Centrovat", "MnuCenter", "Ctrl+E", wrap("<CENTER>", "</CENTER>")),
                     item("Odřádkovat", "mnubr", "", insert("<BR>")),
                     item("Předformátovaný text", "mnupre", "", wrap("<PRE>", "</PRE>")),
@@ -92,7 +103,7 @@ std::vector<Row> submenus() {
                 }),
         submenu("Styl textu", "mnustyll",
                 {
-                    waiting("Nadpis", "mnulabel", "Ctrl+L"),
+                    item("Nadpis", "mnulabel", "Ctrl+L", showDialog<Nadpis>),
                     item("Citát", "mnucite", "", wrap("<CITE>", "</CITE>")),
                     item("Adresa", "mnuadress", "", wrap("<ADDRESS>", "</ADDRESS>")),
                     item("Pevnou šířkou znaku", "mnutt", "", wrap("<TT>", "</TT>")),
@@ -110,7 +121,7 @@ std::vector<Row> submenus() {
                     separator("mnu04"),
                     item("Horní index", "mnusup", "", wrap("<SUP>", "</SUP>")),
                     item("Dolní index", "mnusub", "", wrap("<SUB>", "</SUB>")),
-                    waiting("font textu (barva)", "mnubarva"),
+                    item("font textu (barva)", "mnubarva", "", showDialog<Barva>),
                 }),
         submenu("Speciální znaky", "mnuspec",
                 {
@@ -130,7 +141,7 @@ std::vector<Row> submenus() {
                     waiting("Barevný přechod textu", "Mnu_HTML_ColorFade"),
                     item("Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)),
                     item("Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)),
-                    waiting("Zlomek", "mnubreak"),
+                    item("Zlomek", "mnubreak", "", showDialog<Zlomek>),
                 }),
     };
 }
@@ -139,9 +150,9 @@ std::vector<Row> submenus() {
 std::vector<Row> MainForm::htmlMenuRows() {
     using namespace menus;
     std::vector<Row> rows = {
-        waiting("Horizontální čára", "mnuhr"),
-        waiting("Obrázek", "mnuobr", "Ctrl+J"),
-        waiting("Meta-tag", "MnuMeta"),
+        item("Horizontální čára", "mnuhr", "", showDialog<Hr>),
+        item("Obrázek", "mnuobr", "Ctrl+J", showDialog<Obrazek>),
+        item("Meta-tag", "MnuMeta", "", showDialog<Meta>),
         item("Komentář", "mnuComment", "", wrap("<! ", " >")),
         waiting("Oficiální identifikace", "mnuid"),
         waiting("Linkovaný soubor", "MnuHTML_link"),
