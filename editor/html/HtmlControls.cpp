@@ -1,4 +1,5 @@
 #include "HtmlControls.h"
+#include "HtmlDialog.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/PathHelpers.h"
@@ -140,4 +141,40 @@ void selectRowsTogether(ListBox* first, ListBox* second) {
                      [first, second] { second->setListIndex(first->ListIndex()); });
     QObject::connect(second, &ListBox::Click, first,
                      [first, second] { first->setListIndex(second->ListIndex()); });
+}
+
+PercentLabel::PercentLabel(ScrollBar* bar, CheckBox* percent, QWidget* parent)
+    : Label({}, parent)
+    , bar_(bar)
+    , percent_(percent) {
+    connect(bar, &ScrollBar::Change, this, &PercentLabel::refresh);
+    refresh();
+}
+
+void PercentLabel::refresh() {
+    setCaption(QString::number(bar_->Value()) + (percent_->Value() == 1 ? "%" : ""));
+}
+
+QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
+                                     TwipRect first, int selected) {
+    QList<OptionButton*> options;
+    TwipRect at = first;
+    for (const OptionChoice& choice : choices) {
+        options << addControl<OptionButton>(parent, choice.caption, at);
+        options.back()->Tag = choice.value;
+        at.top += 300;
+    }
+    options.at(selected)->setValue(true);
+    return options;
+}
+
+QString chosenValue(const QList<OptionButton*>& options) {
+    for (const OptionButton* option : options)
+        if (option->Value()) return option->Tag;
+    return {};
+}
+
+QString chosenAttribute(const QString& name, const QList<OptionButton*>& options) {
+    const QString value = chosenValue(options);
+    return value.isEmpty() ? QString() : attribute(name, value);
 }

@@ -2,6 +2,7 @@
 // The controls the HTML dialogs share: option check boxes, value labels, colour rows and the
 // file-choice group.
 #include "editor/core/FileDialogs.h"
+#include "platform/ControlLayout.h"
 #include "platform/Controls.h"
 #include "platform/RichTextBox.h"
 #include <QFrame>
@@ -90,3 +91,30 @@ void waitForFile(FileChoice* files, QWidget* ok);
 // Two lists whose rows belong together: clicking a row of either selects the same row of the
 // other.
 void selectRowsTogether(ListBox* first, ListBox* second);
+
+// A value label that shows the bar's value, with "%" while the box is ticked. It follows the
+// bar's changes; the dialog refreshes it when the box switches the bar's mode.
+class PercentLabel : public Label {
+    Q_OBJECT
+public:
+    PercentLabel(ScrollBar* bar, CheckBox* percent, QWidget* parent);
+    void refresh();
+
+private:
+    ScrollBar* bar_;
+    CheckBox* percent_;
+};
+
+// One choice of an option column: the caption and the value it writes ("" for none).
+struct OptionChoice {
+    QString caption;
+    QString value;
+};
+// Option buttons one under the other from `first` down, each keeping its value in its Tag;
+// the button at `selected` is chosen.
+QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
+                                     TwipRect first, int selected);
+// The chosen button's value, "" when none is chosen.
+QString chosenValue(const QList<OptionButton*>& options);
+// The attribute with the chosen button's value; "" when that button stands for none.
+QString chosenAttribute(const QString& name, const QList<OptionButton*>& options);

@@ -6,20 +6,27 @@
 #include "editor/core/TextHelpers.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
+#include "editor/html/Barva.h"
 #include "editor/html/CisSeznam.h"
 #include "editor/html/Frame.h"
+#include "editor/html/Hr.h"
 #include "editor/html/HtmlID.h"
 #include "editor/html/HtmlLink.h"
 #include "editor/html/Kotva.h"
 #include "editor/html/MailTo.h"
+#include "editor/html/Meta.h"
+#include "editor/html/Nadpis.h"
+#include "editor/html/Obrazek.h"
 #include "editor/html/Odkaz.h"
 #include "editor/html/OdkazNaJiny.h"
+#include "editor/html/Odstavec.h"
 #include "editor/html/Seznam.h"
 #include "editor/html/SeznamDef.h"
 #include "editor/html/Table.h"
 #include "editor/html/TableCell.h"
 #include "editor/html/TableRow.h"
 #include "editor/html/Tagy.h"
+#include "editor/html/Zlomek.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
 
@@ -100,7 +107,7 @@ std::vector<Row> submenus() {
             }),
         submenu("Odstavec", "mnuodst",
                 {
-                    waiting("Odstavec", "mnuparagraph"),
+                    item("Odstavec", "mnuparagraph", "", showDialog<Odstavec>),
                     item("Centrovat", "MnuCenter", "Ctrl+E", wrap("<CENTER>", "</CENTER>")),
                     item("Odřádkovat", "mnubr", "", insert("<BR>")),
                     item("Předformátovaný text", "mnupre", "", wrap("<PRE>", "</PRE>")),
@@ -110,7 +117,7 @@ std::vector<Row> submenus() {
                 }),
         submenu("Styl textu", "mnustyll",
                 {
-                    waiting("Nadpis", "mnulabel", "Ctrl+L"),
+                    item("Nadpis", "mnulabel", "Ctrl+L", showDialog<Nadpis>),
                     item("Citát", "mnucite", "", wrap("<CITE>", "</CITE>")),
                     item("Adresa", "mnuadress", "", wrap("<ADDRESS>", "</ADDRESS>")),
                     item("Pevnou šířkou znaku", "mnutt", "", wrap("<TT>", "</TT>")),
@@ -128,7 +135,7 @@ std::vector<Row> submenus() {
                     separator("mnu04"),
                     item("Horní index", "mnusup", "", wrap("<SUP>", "</SUP>")),
                     item("Dolní index", "mnusub", "", wrap("<SUB>", "</SUB>")),
-                    waiting("font textu (barva)", "mnubarva"),
+                    item("font textu (barva)", "mnubarva", "", showDialog<Barva>),
                 }),
         submenu("Speciální znaky", "mnuspec",
                 {
@@ -148,7 +155,7 @@ std::vector<Row> submenus() {
                     waiting("Barevný přechod textu", "Mnu_HTML_ColorFade"),
                     item("Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)),
                     item("Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)),
-                    waiting("Zlomek", "mnubreak"),
+                    item("Zlomek", "mnubreak", "", showDialog<Zlomek>),
                 }),
     };
 }
@@ -157,9 +164,9 @@ std::vector<Row> submenus() {
 std::vector<Row> MainForm::htmlMenuRows() {
     using namespace menus;
     std::vector<Row> rows = {
-        waiting("Horizontální čára", "mnuhr"),
-        waiting("Obrázek", "mnuobr", "Ctrl+J"),
-        waiting("Meta-tag", "MnuMeta"),
+        item("Horizontální čára", "mnuhr", "", showDialog<Hr>),
+        item("Obrázek", "mnuobr", "Ctrl+J", showDialog<Obrazek>),
+        item("Meta-tag", "MnuMeta", "", showDialog<Meta>),
         item("Komentář", "mnuComment", "", wrap("<! ", " >")),
         item("Oficiální identifikace", "mnuid", "", showDialog<HtmlID>),
         item("Linkovaný soubor", "MnuHTML_link", "", showDialog<HtmlLink>),

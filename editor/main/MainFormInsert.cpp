@@ -1,6 +1,7 @@
 // The Insert menu: pieces of text at the caret and the windows that make them.
 #include "MainForm.h"
 #include "editor/core/ToolWindow.h"
+#include "editor/html/Smajl.h"
 #include "editor/tools/Morse.h"
 
 std::vector<menus::Row> MainForm::insertMenuRows() {
@@ -17,7 +18,7 @@ std::vector<menus::Row> MainForm::insertMenuRows() {
         waiting("™", "mnutm"),
         separator("mnuline3"),
         waiting("&E-m@il", "mnuemail"),
-        waiting("\"Smajl\"", "mnusmajl"),
+        item("\"Smajl\"", "mnusmajl", "", [](MainForm&) { ShowBesideMain<Smajl>(); }),
         waiting("Da&tum", "mnudate", "F5"),
         waiting("&Čas", "mnutime"),
         separator("mnu02"),

@@ -1,86 +1,123 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
-#include "editor/html/CisSeznam.h"
-#include "editor/html/Frame.h"
-#include "editor/html/Frames.h"
-#include "editor/html/HtmlID.h"
-#include "editor/html/HtmlLink.h"
-#include "editor/html/Kotva.h"
-#include "editor/html/MailTo.h"
-#include "editor/html/Odkaz.h"
-#include "editor/html/OdkazNaJiny.h"
-#include "editor/html/Seznam.h"
-#include "editor/html/SeznamDef.h"
 #include "editor/main/MainForm.h"
+#include <QApplication>
 #include <QTest>
 
 namespace {
-template <class Dialog> Form* dialog() {
-    return &windows::get<Dialog>();
+// The one window shown besides the main window.
+const QWidget* shownWindow(const MainForm& main) {
+    const QWidget* shown = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != &main) {
+            if (shown) return nullptr;
+            shown = window;
+        }
+    return shown;
 }
-using Opened = Form* (*)();
 } // namespace
-
-Q_DECLARE_METATYPE(Opened)
 
 class HtmlDialogItemsTest : public QObject {
     Q_OBJECT
 private slots:
-    void itemsShowTheirDialogsBesideTheMainWindow_data() {
+    void itemsOpenTheirDialogs_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("shortcut");
-        QTest::addColumn<Opened>("opened");
         QTest::addColumn<QString>("caption");
+        QTest::newRow("rule") << "mnuhr"
+                              << ""
+                              << "Html horizontální čára";
+        QTest::newRow("image") << "mnuobr"
+                               << "Ctrl+J"
+                               << "HTML Obrázek";
+        QTest::newRow("meta") << "MnuMeta"
+                              << ""
+                              << "HTML - meta tag";
+        QTest::newRow("paragraph") << "mnuparagraph"
+                                   << ""
+                                   << "Html Odstavec";
+        QTest::newRow("heading") << "mnulabel"
+                                 << "Ctrl+L"
+                                 << "Html Nadpis";
+        QTest::newRow("font") << "mnubarva"
+                              << ""
+                              << "HTML font (barva)";
+        QTest::newRow("fraction") << "mnubreak"
+                                  << ""
+                                  << "HTML Zlomek";
+        QTest::newRow("smiley") << "mnusmajl"
+                                << ""
+                                << "\"Smajl\" :-)";
         QTest::newRow("anchor") << "mnukotva"
-                                << "" << Opened(dialog<Kotva>) << "HTML Kotva";
+                                << ""
+                                << "HTML Kotva";
         QTest::newRow("link to an anchor") << "mnuodkaz"
-                                           << "" << Opened(dialog<Odkaz>) << "HTML odkaz na kotvu";
-        QTest::newRow("link to a document")
-            << "mnuodkazjiny"
-            << "Ctrl+K" << Opened(dialog<OdkazNaJiny>) << "HTML Odkaz";
+                                           << ""
+                                           << "HTML odkaz na kotvu";
+        QTest::newRow("link to a document") << "mnuodkazjiny"
+                                            << "Ctrl+K"
+                                            << "HTML Odkaz";
         QTest::newRow("mail link") << "mnumailto"
-                                   << "Ctrl+M" << Opened(dialog<MailTo>) << "HTML Mailto";
+                                   << "Ctrl+M"
+                                   << "HTML Mailto";
         QTest::newRow("style sheet") << "MnuHTML_link"
-                                     << "" << Opened(dialog<HtmlLink>) << "HTML link (css)";
+                                     << ""
+                                     << "HTML link (css)";
         QTest::newRow("frame") << "mnuHTML_Fme"
-                               << "" << Opened(dialog<Frame>) << "HTML Frame";
+                               << ""
+                               << "HTML Frame";
         QTest::newRow("frameset") << "mnuHTML_fset"
-                                  << "" << Opened(dialog<Frames>) << "HTML Frameset";
-        QTest::newRow("document type")
-            << "mnuid"
-            << "" << Opened(dialog<HtmlID>) << "HTML - oficiální identifikace";
-        QTest::newRow("numbered list")
-            << "mnulistcount"
-            << "" << Opened(dialog<CisSeznam>) << "Html číslovaný seznam";
+                                  << ""
+                                  << "HTML Frameset";
+        QTest::newRow("document type") << "mnuid"
+                                       << ""
+                                       << "HTML - oficiální identifikace";
+        QTest::newRow("numbered list") << "mnulistcount"
+                                       << ""
+                                       << "Html číslovaný seznam";
         QTest::newRow("bulleted list") << "mnulist"
-                                       << "" << Opened(dialog<Seznam>) << "Html seznam";
-        QTest::newRow("definition list")
-            << "MnuListDef"
-            << "" << Opened(dialog<SeznamDef>) << "HTML - Seznam Definic";
+                                       << ""
+                                       << "Html seznam";
+        QTest::newRow("definition list") << "MnuListDef"
+                                         << ""
+                                         << "HTML - Seznam Definic";
     }
-    void itemsShowTheirDialogsBesideTheMainWindow() {
+    void itemsOpenTheirDialogs() {
         QFETCH(QString, item);
-        QFETCH(Opened, opened);
         EditorSandbox sandbox;
-        MainForm& main = sandbox.startEditor();
+        MainForm& main = sandbox.startEditor("");
         main.Timer1_Timer();
         QAction* action = main.menuItem(item);
         QVERIFY(action->isEnabled());
         QTEST(action->shortcut().toString(), "shortcut");
         action->trigger();
-        Form* shown = opened();
-        QVERIFY(shown->isVisible());
+        const QWidget* shown = shownWindow(main);
+        QVERIFY(shown);
+        QTEST(shown->windowTitle(), "caption");
         QCOMPARE(shown->parentWidget(), &main);
-        QTEST(shown->Caption(), "caption");
     }
 
-    void linkKeyOfTheToolbarOpensTheLinkDialog() {
+    void toolbarKeysOpenTheirDialogs_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Image") << "Image"
+                               << "HTML Obrázek";
+        QTest::newRow("Line") << "Line"
+                              << "Html horizontální čára";
+        QTest::newRow("Link") << "Link"
+                              << "HTML Odkaz";
+    }
+    void toolbarKeysOpenTheirDialogs() {
+        QFETCH(QString, key);
         EditorSandbox sandbox;
-        MainForm& main = sandbox.startEditor();
+        MainForm& main = sandbox.startEditor("");
         main.Timer1_Timer();
-        QVERIFY(main.Toolbar1->Button("Link")->isEnabled());
-        main.Toolbar1->Button("Link")->trigger();
-        QVERIFY(windows::get<OdkazNaJiny>().isVisible());
+        QAction* button = main.Toolbar1->Button(key);
+        QVERIFY(button->isEnabled());
+        button->trigger();
+        const QWidget* shown = shownWindow(main);
+        QVERIFY(shown);
+        QTEST(shown->windowTitle(), "caption");
     }
 };
 

@@ -33,8 +33,8 @@ private slots:
                                       << "MnuBold" << 1 << true;
         QTest::newRow("Dos, always") << "Dos"
                                      << "mnu_Text_Dos" << 0 << true;
-        QTest::newRow("Image waits for its window") << "Image"
-                                                    << "mnuobr" << 1 << false;
+        QTest::newRow("Image, always") << "Image"
+                                       << "mnuobr" << 0 << true;
         QTest::newRow("Paste, no clipboard text") << "Paste"
                                                   << "MnuAdd" << 0 << false;
     }
