@@ -3,6 +3,7 @@
 #include "editor/core/Checksums.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
+#include "editor/core/PrintText.h"
 #include "editor/core/Program.h"
 #include "editor/core/ToolWindow.h"
 #include "editor/files/DialogFolder.h"
@@ -33,6 +34,10 @@ void newDocument(MainForm&) {
 
 void saveSelection(MainForm&) {
     SaveSelectionAs();
+}
+
+void printText(MainForm&) {
+    PrintText();
 }
 
 template <class Window> void showOwned(MainForm&) {
@@ -73,7 +78,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",
              &MainForm::Mnu_Open_Next_Window_Click),
         item("Uvolni &paměť", "Mnu_FreeMen", "", &MainForm::Mnu_FreeMen_Click),
-        waiting("&Tiskni", "mnuprint", "Ctrl+P"),
+        item("&Tiskni", "mnuprint", "Ctrl+P", printText, Rule::Text),
         separator("mnuline10"),
         item("&Konec", "mnuquit", "Ctrl+Q", [](MainForm& main) { main.close(); }),
     };

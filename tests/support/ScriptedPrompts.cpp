@@ -67,6 +67,11 @@ ScriptedPrompts& ScriptedPrompts::answerPrint(bool print, const QString& pdfFile
         {.kind = Kind::Print, .text = pdfFile, .print = print, .during = std::move(during)});
 }
 
+ScriptedPrompts& ScriptedPrompts::answerPrintWith(const QString& pdfFile, PrintChoices choices) {
+    return push(
+        {.kind = Kind::Print, .text = pdfFile, .print = true, .choices = std::move(choices)});
+}
+
 std::optional<ScriptedPrompts::Reply> ScriptedPrompts::take(Asked question) {
     asked.push_back(question);
     const QString what = QStringLiteral("%1 \"%2\" (%3)")
@@ -129,6 +134,7 @@ bool ScriptedPrompts::print(QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*reply->text);
     }
+    if (reply->choices) reply->choices(printer);
     return true;
 }
 

@@ -31,6 +31,9 @@ public:
     ScriptedPrompts& answerFont(std::optional<QFont> font, During during = {});
     // With a pdfFile the printer prints into that file.
     ScriptedPrompts& answerPrint(bool print, const QString& pdfFile = {}, During during = {});
+    // Prints into the PDF file with what the user set in the dialog (copies, page range).
+    using PrintChoices = std::function<void(QPrinter&)>;
+    ScriptedPrompts& answerPrintWith(const QString& pdfFile, PrintChoices choices);
 
     bool done() const { return replies_.empty(); }
 
@@ -49,6 +52,7 @@ private:
         std::optional<QFont> font{};
         bool print = false;
         During during{};
+        PrintChoices choices{};
     };
     ScriptedPrompts& push(Reply reply);
     // The reply for the question, or nothing (with the test failed) when it was not expected.
