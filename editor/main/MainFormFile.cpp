@@ -9,6 +9,7 @@
 #include "editor/files/Documents.h"
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
+#include "editor/html/Template.h"
 #include "editor/html/Vytvor.h"
 #include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
@@ -43,7 +44,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
              Rule::ClipboardText),
         item("&Vytvoř Html", "mnucreate", "", showOwned<Vytvor>),
         waiting("Frameset", "mnuHTML_fset"),
-        waiting("Vzorky", "mnutemplate", "F9"),
+        item("Vzorky", "mnutemplate", "F9", showOwned<Template>),
         separator("mnuline2"),
         item("&Otevři", "mnuopen", "Ctrl+O", showOwned<Otevri>),
         item("Otevři standartně", "mnu_open_st", "", &MainForm::mnu_open_st_Click),

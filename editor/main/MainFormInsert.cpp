@@ -1,6 +1,7 @@
 // The Insert menu: pieces of text at the caret and the windows that make them.
 #include "MainForm.h"
 #include "editor/core/ToolWindow.h"
+#include "editor/html/AsciiKod.h"
 #include "editor/tools/Morse.h"
 
 std::vector<menus::Row> MainForm::insertMenuRows() {
@@ -27,6 +28,6 @@ std::vector<menus::Row> MainForm::insertMenuRows() {
         separator("Mnu"),
         item("Morseovku . . .", "mnumorse", "", [](MainForm&) { ShowBesideMain<Morse>(); }),
         separator("mnuline1"),
-        waiting("Vložit ASCII Kód", "mnuASCII"),
+        item("Vložit ASCII Kód", "mnuASCII", "", [](MainForm&) { ShowBesideMain<AsciiKod>(); }),
     };
 }
