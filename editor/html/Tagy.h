@@ -2,9 +2,9 @@
 // "HTML - Vlastní tag": a tag of any name with a list of attributes, or the attributes alone.
 // The main window sets the mode before showing it (caption, and TagText and Check1 enabled
 // for a whole tag, disabled for attributes only).
-#include "HtmlDialog.h"
+#include "AttributeDialog.h"
 
-class Tagy : public HtmlDialog {
+class Tagy : public AttributeDialog {
     Q_OBJECT
 public:
     Tagy();
@@ -12,31 +12,14 @@ public:
     Label* Label3;
     TextBox* TagText;
     CheckBox* Check1;
-    Label* Label1;
-    ComboBox* Atribut;
-    Label* Label2;
-    ComboBox* Hodnota;
-    ListBox* Atributs;
-    ListBox* Values;
-    CommandButton* Command1;
-    CommandButton* Command2;
     CommandButton* Command3;
     CommandButton* Command4;
 
     // " NAME=" and the quoted value for every row of the lists; "" when they are empty.
     QString AttributeText() const;
 
-    void Atribut_Change();
-    void Hodnota_Change();
-    void Command1_Click();
-    void Command2_Click();
-
 protected:
     void writeBack() override;
-
-private:
-    void buildInputs();
-    void buildLists();
 };
 
 // Writes the tag composed in Tagy (created with its designed contents if needed, not shown):

@@ -11,6 +11,7 @@
 #include "editor/files/Otevri.h"
 #include "editor/files/Uloz.h"
 #include "editor/html/Frames.h"
+#include "editor/html/Template.h"
 #include "editor/html/Vytvor.h"
 #include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
@@ -53,7 +54,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
              Rule::ClipboardText),
         item("&Vytvoř Html", "mnucreate", "", showOwned<Vytvor>),
         item("Frameset", "mnuHTML_fset", "", showOwned<Frames>),
-        waiting("Vzorky", "mnutemplate", "F9"),
+        item("Vzorky", "mnutemplate", "F9", showOwned<Template>),
         separator("mnuline2"),
         item("&Otevři", "mnuopen", "Ctrl+O", showOwned<Otevri>),
         item("Otevři standartně", "mnu_open_st", "", &MainForm::mnu_open_st_Click),

@@ -4,10 +4,14 @@
 #include "editor/core/HtmlCommands.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextHelpers.h"
+#include "editor/core/ToolWindow.h"
 #include "editor/core/WriteBack.h"
 #include "editor/files/Previews.h"
+#include "editor/html/AsciiKod.h"
 #include "editor/html/Barva.h"
 #include "editor/html/CisSeznam.h"
+#include "editor/html/ColorFade.h"
+#include "editor/html/EdiTag.h"
 #include "editor/html/Frame.h"
 #include "editor/html/Hr.h"
 #include "editor/html/HtmlID.h"
@@ -66,6 +70,16 @@ Command prepareTagWindow(const char* caption, bool wholeTag) {
         tags.Check1->setEnabled(wholeTag);
         tags.Show(&main);
     };
+}
+
+void showHtmlCharacterTable(MainForm&) {
+    windows::get<AsciiKod>().Option2->setValue(true);
+    ShowBesideMain<AsciiKod>();
+}
+
+// The tag editor unloads when it closes, so each opening reads the tag afresh.
+void editTag(MainForm&) {
+    windows::get<EdiTag>().ShowModal();
 }
 
 void removeTags(MainForm&) {
@@ -145,14 +159,15 @@ std::vector<Row> submenus() {
                     item("©", "Mnu_HTML_CharCopyright", "", insert("&copy;")),
                     item("\"", "MNU_HTML_Quot", "", insert("&quot;")),
                     item("Nedělitelná mezera", "MnuHTMLnobr", "", insert("&nbsp;")),
-                    waiting("ASCII kód", "MnuHTMLASCII"),
+                    item("ASCII kód", "MnuHTMLASCII", "", showHtmlCharacterTable),
                 }),
         submenu("Efekty", "mnuthmlefect",
                 {
                     item("Publikovatelný HTML kód", "Mnu_HTMLpublishcode", "",
                          computed(PublishableHtml)),
                     item("Vlna <SUP><SUB>", "Mnu_Html_Effect_Wave", "", computed(HtmlWave)),
-                    waiting("Barevný přechod textu", "Mnu_HTML_ColorFade"),
+                    item("Barevný přechod textu", "Mnu_HTML_ColorFade", "",
+                         [](MainForm&) { ShowBesideMain<ColorFade>(); }),
                     item("Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)),
                     item("Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)),
                     item("Zlomek", "mnubreak", "", showDialog<Zlomek>),
@@ -180,7 +195,7 @@ std::vector<Row> MainForm::htmlMenuRows() {
         item("Vlož&ení vlastního tagu", "Mnu_Insert_Custom_Tag", "Ctrl+W",
              [](MainForm&) { InsertCustomTag(); }),
         item("Atribut . . .", "mnuatr", "", prepareTagWindow("HTML - atributy", false)),
-        waiting("Uprav ta&g", "Mnu_Edit_Tag", "Ctrl+G"),
+        item("Uprav ta&g", "Mnu_Edit_Tag", "Ctrl+G", editTag),
         separator("mnuline9"),
         item("Odstraň HTML", "mnuNoHtml", "", removeTags, Rule::Text),
         item("Testuj html", "mnutest", "", [](MainForm&) { TestHtml(); }),

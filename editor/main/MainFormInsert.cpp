@@ -4,6 +4,7 @@
 #include "editor/core/InsertTexts.h"
 #include "editor/core/ToolWindow.h"
 #include "editor/core/WriteBack.h"
+#include "editor/html/AsciiKod.h"
 #include "editor/html/Smajl.h"
 #include "editor/tools/Morse.h"
 #include "platform/Clock.h"
@@ -53,6 +54,6 @@ std::vector<menus::Row> MainForm::insertMenuRows() {
         separator("Mnu"),
         item("Morseovku . . .", "mnumorse", "", [](MainForm&) { ShowBesideMain<Morse>(); }),
         separator("mnuline1"),
-        waiting("Vložit ASCII Kód", "mnuASCII"),
+        item("Vložit ASCII Kód", "mnuASCII", "", [](MainForm&) { ShowBesideMain<AsciiKod>(); }),
     };
 }

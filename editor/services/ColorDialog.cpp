@@ -8,6 +8,8 @@
 Rgb PickedColor = 0;
 
 namespace {
+bool pickConfirmed = false; // whether the picker's last use ended with "&Ok"
+
 struct ChannelDesign {
     ColorLabel* ColorDialog::*heading;
     const char* caption;
@@ -83,8 +85,15 @@ Rgb PickColor(Rgb initial) {
     ColorDialog& picker = windows::get<ColorDialog>();
     picker.Picture13->setBackColor(initial);
     picker.setChannels(openingChannelsOf(initial));
+    pickConfirmed = false;
     picker.ShowModal();
     return PickedColor;
+}
+
+std::optional<Rgb> PickConfirmedColor(Rgb initial) {
+    const Rgb colour = PickColor(initial);
+    if (!pickConfirmed) return std::nullopt;
+    return colour;
 }
 
 ColorDialog::ColorDialog() {
@@ -231,6 +240,7 @@ void ColorDialog::Command1_Click() {
     ListView1->AddRow(
         {QString::number(chosen.red), QString::number(chosen.green), QString::number(chosen.blue)});
     PickedColor = colourOf(chosen);
+    pickConfirmed = true;
     Hide();
 }
 

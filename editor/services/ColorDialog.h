@@ -8,6 +8,7 @@
 #include "ColorTools.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include <optional>
 
 // The result of the last use of the picker: the chosen colour, or the opening one on cancel.
 extern Rgb PickedColor;
@@ -15,6 +16,8 @@ extern Rgb PickedColor;
 // Shows the picker modally, seeded with the colour, and returns the chosen colour after
 // "&Ok", the colour it was given after "&Storno", Esc or the close box.
 Rgb PickColor(Rgb initial);
+// The same, telling a cancel apart: the colour confirmed with "&Ok", or nothing.
+std::optional<Rgb> PickConfirmedColor(Rgb initial);
 
 class ColorDialog : public Form {
     Q_OBJECT
