@@ -12,6 +12,7 @@
 #include "editor/html/Vytvor.h"
 #include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
+#include "editor/tools/Kalkul.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Windows.h"
@@ -57,7 +58,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         separator("mnuline6"),
         submenu("Úpravy okna", "MnuPopUp", windowOptionRows()),
         item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
-        waiting("Kalkulačka", "mnucalk"),
+        item("Kalkulačka", "mnucalk", "", showOwned<Kalkul>),
         item("Poznámky", "mnupozn", "F7", [](MainForm&) { windows::get<Poznamka>().Show(); }),
         waiting("Klávesnice", "mnuklavesnice"),
         waiting("Konverze dos - unix", "mnu_utiliti_dos_unix"),
