@@ -18,6 +18,7 @@
 #include "editor/tools/Analytic.h"
 #include "editor/tools/CharsetConv.h"
 #include "editor/tools/Dos_Unix_conv.h"
+#include "editor/tools/Kalkul.h"
 #include "editor/tools/Klavesnice.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
@@ -68,7 +69,7 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         separator("mnuline6"),
         submenu("Úpravy okna", "MnuPopUp", windowOptionRows()),
         item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
-        waiting("Kalkulačka", "mnucalk"),
+        item("Kalkulačka", "mnucalk", "", showOwned<Kalkul>),
         item("Poznámky", "mnupozn", "F7", [](MainForm&) { windows::get<Poznamka>().Show(); }),
         item("Klávesnice", "mnuklavesnice", "", showOwned<Klavesnice>),
         item("Konverze dos - unix", "mnu_utiliti_dos_unix", "", showOwned<Dos_Unix_conv>),

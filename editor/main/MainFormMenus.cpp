@@ -44,10 +44,7 @@ QAction* MainForm::addRow(const Row& row, QObject* parent) {
     items_.insert(row.name, item);
     if (row.handler)
         connect(item, &QAction::triggered, this, [this, handler = row.handler] { handler(*this); });
-    if (row.rule == Rule::Waiting)
-        item->setEnabled(false);
-    else if (row.rule != Rule::Always)
-        ruledItems_.emplace_back(item, row.rule);
+    if (row.rule != Rule::Always) ruledItems_.emplace_back(item, row.rule);
     return item;
 }
 

@@ -10,9 +10,8 @@ class MainForm;
 
 namespace menus {
 
-// When the state tick enables an item. It leaves Always items alone; an item that waits for
-// its window stays disabled.
-enum class Rule { Always, FileName, ClipboardText, Text, Selection, Waiting };
+// When the state tick enables an item. It leaves Always items alone.
+enum class Rule { Always, FileName, ClipboardText, Text, Selection };
 
 using Handler = std::function<void(MainForm&)>;
 
@@ -37,10 +36,6 @@ inline Row item(QString caption, QString name, QString shortcut, Handler handler
     row.handler = std::move(handler);
     row.rule = rule;
     return row;
-}
-
-inline Row waiting(QString caption, QString name, QString shortcut = {}) {
-    return item(std::move(caption), std::move(name), std::move(shortcut), {}, Rule::Waiting);
 }
 
 inline Row check(QString caption, QString name, QString shortcut, bool checked, Handler handler) {

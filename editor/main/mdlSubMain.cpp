@@ -15,6 +15,7 @@
 #include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
+#include "editor/tools/Kalkul.h"
 #include "platform/Clipboard.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
@@ -143,10 +144,9 @@ void applyStoredFormat() {
                     Settings.TextFontName);
 }
 
-// Until the calculator exists, its mode shows the main window.
-void showStandalone(MainForm& main) {
+void showStandalone() {
+    if (RunMode == "C") return windows::get<Kalkul>().Show();
     if (RunMode == "P") return windows::get<Poznamka>().Show();
-    if (RunMode != "B") return main.Show();
     frmBrowser& browser = windows::get<frmBrowser>();
     browser.Button("Close")->setToolTip("Ukončit program");
     browser.Show();
@@ -167,7 +167,7 @@ void readCommandLine(const QString& arguments, MainForm& main) {
     } else if (command == "-CALC" || command == "-NOTE" || command == "-BROWSER") {
         RunMode = command == "-CALC" ? "C" : command == "-NOTE" ? "P" : "B";
         splash().Hide();
-        showStandalone(main);
+        showStandalone();
     } else if (command == "-NOMSG") {
         splash().Hide();
         splash().MenuFrame->show();

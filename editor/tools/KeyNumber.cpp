@@ -80,9 +80,18 @@ double ReadNumber(const QString& text) {
     return readDecimal(view);
 }
 
-QString NumberText(double value) {
+QString NumberText(double value, int digits) {
     if (value == 0) return QStringLiteral("0"); // also -0
-    QString text = QString::number(value, 'g', 15).toUpper();
+    QString text = QString::number(value, 'g', digits).toUpper();
     text.replace(u'.', QLocale().decimalPoint());
     return text;
+}
+
+std::optional<double> ReadLocaleNumber(const QString& text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
 }

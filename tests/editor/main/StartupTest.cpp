@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("none, start screen") << "" << true << true << false << "";
         QTest::newRow("none, no start screen") << "" << false << false << true << "";
         QTest::newRow("nomsg in any case") << "-NoMsg" << true << false << true << "";
-        QTest::newRow("calc") << "-calc" << true << false << true << "C";
+        QTest::newRow("calc") << "-calc" << true << false << false << "C";
         QTest::newRow("note") << "-Note" << true << false << false << "P";
         QTest::newRow("browser") << "-BROWSER" << true << false << false << "B";
     }
