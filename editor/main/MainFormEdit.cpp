@@ -1,6 +1,7 @@
 // The Edit menu: checkpoints, the clipboard, select all, the selected-text submenu (also on
 // the edit box's middle button) and the ciphers.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextTransforms.h"
 #include "editor/core/WriteBack.h"
@@ -60,19 +61,13 @@ void primitiveCipher(MainForm& main) {
 std::vector<menus::Row> cipherRows() {
     using namespace menus;
     return {
-        item(
-            "Zakóduj / Odkóduj (proudová XOR)", "mnucode", "",
-            [](MainForm&) { ShowBesideMain<ZaKod>(); }, Rule::Text),
+        item("Zakóduj / Odkóduj (proudová XOR)", "mnucode", "", shows<ZaKod>, Rule::Text),
         item("Zakóduj / Odkóduj primitivně (XOR)", "mnuZaKodPrim", "", primitiveCipher, Rule::Text),
-        item("Posunová Šifra", "mnu_encrypt_shift", "",
-             [](MainForm&) { ShowBesideMain<ShiftKod>(); }),
-        item("Cronfeldův systém", "Mnu_Encrypt_Confeld", "",
-             [](MainForm&) { ShowBesideMain<Confeld>(); }),
-        item("Bitový posun ", "Mnu_Encrypt_ByteShift", "",
-             [](MainForm&) { ShowBesideMain<ShiftByte>(); }),
-        item("RND Šifra (nejbezpečnější)", "mnu_rnd_encrypt", "",
-             [](MainForm&) { ShowBesideMain<RND_Sifra>(); }),
-        item("C.H.T.", "Mnu_Hack_cry", "", [](MainForm&) { ShowBesideMain<CHT>(); }),
+        item("Posunová Šifra", "mnu_encrypt_shift", "", shows<ShiftKod>),
+        item("Cronfeldův systém", "Mnu_Encrypt_Confeld", "", shows<Confeld>),
+        item("Bitový posun ", "Mnu_Encrypt_ByteShift", "", shows<ShiftByte>),
+        item("RND Šifra (nejbezpečnější)", "mnu_rnd_encrypt", "", shows<RND_Sifra>),
+        item("C.H.T.", "Mnu_Hack_cry", "", shows<CHT>),
     };
 }
 } // namespace

@@ -1,11 +1,11 @@
 // The File menu of the main window.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/Checksums.h"
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/PrintText.h"
 #include "editor/core/Program.h"
-#include "editor/core/ToolWindow.h"
 #include "editor/files/DialogFolder.h"
 #include "editor/files/Documents.h"
 #include "editor/files/Otevri.h"
@@ -42,9 +42,6 @@ void printText(MainForm&) {
     PrintText();
 }
 
-template <class Window> void showOwned(MainForm&) {
-    ShowBesideMain<Window>();
-}
 } // namespace
 
 std::vector<menus::Row> MainForm::fileMenuRows() {
@@ -53,28 +50,28 @@ std::vector<menus::Row> MainForm::fileMenuRows() {
         item("&Nový", "mnuclean", "Ctrl+N", newDocument, Rule::Text),
         item("Nový ze schránky", "mnunewclip", "", &MainForm::mnunewclip_Click,
              Rule::ClipboardText),
-        item("&Vytvoř Html", "mnucreate", "", showOwned<Vytvor>),
-        item("Frameset", "mnuHTML_fset", "", showOwned<Frames>),
-        item("Vzorky", "mnutemplate", "F9", showOwned<Template>),
+        item("&Vytvoř Html", "mnucreate", "", shows<Vytvor>),
+        item("Frameset", "mnuHTML_fset", "", shows<Frames>),
+        item("Vzorky", "mnutemplate", "F9", shows<Template>),
         separator("mnuline2"),
-        item("&Otevři", "mnuopen", "Ctrl+O", showOwned<Otevri>),
+        item("&Otevři", "mnuopen", "Ctrl+O", shows<Otevri>),
         item("Otevři standartně", "mnu_open_st", "", &MainForm::mnu_open_st_Click),
         item("&Reload souboru", "Mnu_Reload_File", "Ctrl+R", &MainForm::Mnu_Reload_File_Click,
              Rule::FileName),
         separator("mnu07"),
-        item("&Ulož jako ...", "mnusave", "Ctrl+S", showOwned<Uloz>, Rule::Text),
+        item("&Ulož jako ...", "mnusave", "Ctrl+S", shows<Uloz>, Rule::Text),
         item("Ulož jako (standartně)", "mnu_save_st", "", &MainForm::mnu_save_st_Click, Rule::Text),
         item("Ulož rychle", "Mnu_SaveFast", "", &MainForm::Mnu_SaveFast_Click, Rule::FileName),
         item("Ulož výběr", "mnuulvyb", "", saveSelection, Rule::Selection),
         separator("mnuline6"),
         submenu("Úpravy okna", "MnuPopUp", windowOptionRows()),
         item("Adresář...", "mnudir", "", [](MainForm& main) { ChooseDialogFolder(&main); }),
-        item("Kalkulačka", "mnucalk", "", showOwned<Kalkul>),
+        item("Kalkulačka", "mnucalk", "", shows<Kalkul>),
         item("Poznámky", "mnupozn", "F7", [](MainForm&) { windows::get<Poznamka>().Show(); }),
-        item("Klávesnice", "mnuklavesnice", "", showOwned<Klavesnice>),
-        item("Konverze dos - unix", "mnu_utiliti_dos_unix", "", showOwned<Dos_Unix_conv>),
-        item("Konverze znakové sady", "Mnu_Conv_Charset", "", showOwned<CharsetConv>),
-        item("&Analýza", "mnu_analysis", "F4", showOwned<Analytic>),
+        item("Klávesnice", "mnuklavesnice", "", shows<Klavesnice>),
+        item("Konverze dos - unix", "mnu_utiliti_dos_unix", "", shows<Dos_Unix_conv>),
+        item("Konverze znakové sady", "Mnu_Conv_Charset", "", shows<CharsetConv>),
+        item("&Analýza", "mnu_analysis", "F4", shows<Analytic>),
         item("CRC", "mnu_crc", "", [](MainForm&) { ShowTextChecksums(); }),
         item("Zamknout program", "Mnu_Lock", "", [](MainForm&) { LockProgram(); }),
         item("Otevřít další okno", "Mnu_Open_Next_Window", "F6",

@@ -1,6 +1,7 @@
 // The Html menu of the main window: tag pairs around the selection, entities at its start,
 // lists, escaped code, waves, ruled headings, custom tags and the removal of tags.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/HtmlCommands.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextHelpers.h"
@@ -42,10 +43,6 @@ Command wrap(const char* opening, const char* closing) {
     return [=](MainForm&) { ReplaceSelection(opening + SelectedText() + closing); };
 }
 
-Command insert(const char* text) {
-    return [=](MainForm&) { InsertAtSelectionStart(text); };
-}
-
 Command computed(QString (*compute)(const QString&)) {
     return [=](MainForm&) { ReplaceSelection(compute(SelectedText())); };
 }
@@ -56,10 +53,6 @@ Command listFromLines(const char* tag) {
         if (selected.isEmpty()) return void(prompts::msgBox("Vyber text", "HTML list"));
         ReplaceSelection(HtmlListFromLines(selected, tag));
     };
-}
-
-template <class Dialog> void showDialog(MainForm&) {
-    ShowBesideMain<Dialog>();
 }
 
 Command prepareTagWindow(const char* caption, bool wholeTag) {
@@ -93,37 +86,36 @@ std::vector<Row> submenus() {
     return {
         submenu("Framesy", "mnuframes",
                 {
-                    item("Frame", "mnuHTML_Fme", "", showDialog<Frame>),
+                    item("Frame", "mnuHTML_Fme", "", shows<Frame>),
                     item("Noframes", "mnuhtml_fno", "", wrap("<NOFRAMES>", "</NOFRAMES>")),
                 }),
         submenu("Tabulky", "mnutables",
                 {
-                    item("Vlož tabulku", "mnutable", "", showDialog<Table>),
-                    item("Vlož řádek", "mnurow", "", showDialog<TableRow>),
-                    item("Vlož buňku", "mnucell", "", showDialog<TableCell>),
+                    item("Vlož tabulku", "mnutable", "", shows<Table>),
+                    item("Vlož řádek", "mnurow", "", shows<TableRow>),
+                    item("Vlož buňku", "mnucell", "", shows<TableCell>),
                 }),
-        submenu(
-            "Hypertextové odkazy", "mnuhyper",
-            {
-                item("Vložit kotvu", "mnukotva", "", showDialog<Kotva>),
-                item("Odkaz na kotvu", "mnuodkaz", "", showDialog<Odkaz>),
-                item("Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K", showDialog<OdkazNaJiny>),
-                item("Mail-to", "mnumailto", "Ctrl+M", showDialog<MailTo>),
-            }),
+        submenu("Hypertextové odkazy", "mnuhyper",
+                {
+                    item("Vložit kotvu", "mnukotva", "", shows<Kotva>),
+                    item("Odkaz na kotvu", "mnuodkaz", "", shows<Odkaz>),
+                    item("Odkaz na jiný dokument", "mnuodkazjiny", "Ctrl+K", shows<OdkazNaJiny>),
+                    item("Mail-to", "mnumailto", "Ctrl+M", shows<MailTo>),
+                }),
         submenu(
             "Seznamy", "mnulists",
             {
-                item("Normální seznam", "mnulist", "", showDialog<Seznam>),
-                item("Číslovaný seznam", "mnulistcount", "", showDialog<CisSeznam>),
-                item("Seznam definic", "MnuListDef", "", showDialog<SeznamDef>),
+                item("Normální seznam", "mnulist", "", shows<Seznam>),
+                item("Číslovaný seznam", "mnulistcount", "", shows<CisSeznam>),
+                item("Seznam definic", "MnuListDef", "", shows<SeznamDef>),
                 item("Číslovaný seznam z výběru", "mnu_HTML_sel_num_list", "", listFromLines("OL")),
                 item("Seznam z výběru", "mnu_HTML_sel_list", "", listFromLines("UL")),
             }),
         submenu("Odstavec", "mnuodst",
                 {
-                    item("Odstavec", "mnuparagraph", "", showDialog<Odstavec>),
+                    item("Odstavec", "mnuparagraph", "", shows<Odstavec>),
                     item("Centrovat", "MnuCenter", "Ctrl+E", wrap("<CENTER>", "</CENTER>")),
-                    item("Odřádkovat", "mnubr", "", insert("<BR>")),
+                    item("Odřádkovat", "mnubr", "", inserts("<BR>")),
                     item("Předformátovaný text", "mnupre", "", wrap("<PRE>", "</PRE>")),
                     item("Citovaný text", "mnucitetext", "", wrap("<BLOCKQUOTE>", "</BLOCKQUOTE>")),
                     item("Bez zalamování", "MnuHTML_Nobr", "", wrap("<NOBR>", "</NOBR>")),
@@ -131,7 +123,7 @@ std::vector<Row> submenus() {
                 }),
         submenu("Styl textu", "mnustyll",
                 {
-                    item("Nadpis", "mnulabel", "Ctrl+L", showDialog<Nadpis>),
+                    item("Nadpis", "mnulabel", "Ctrl+L", shows<Nadpis>),
                     item("Citát", "mnucite", "", wrap("<CITE>", "</CITE>")),
                     item("Adresa", "mnuadress", "", wrap("<ADDRESS>", "</ADDRESS>")),
                     item("Pevnou šířkou znaku", "mnutt", "", wrap("<TT>", "</TT>")),
@@ -149,16 +141,16 @@ std::vector<Row> submenus() {
                     separator("mnu04"),
                     item("Horní index", "mnusup", "", wrap("<SUP>", "</SUP>")),
                     item("Dolní index", "mnusub", "", wrap("<SUB>", "</SUB>")),
-                    item("font textu (barva)", "mnubarva", "", showDialog<Barva>),
+                    item("font textu (barva)", "mnubarva", "", shows<Barva>),
                 }),
         submenu("Speciální znaky", "mnuspec",
                 {
-                    item("<", "MnuHTMLeft", "", insert("&lt;")),
-                    item(">", "MnuHTMLright", "", insert("&gt;")),
-                    item("&&", "mnuHTMLAnd", "", insert("&amp;")),
-                    item("©", "Mnu_HTML_CharCopyright", "", insert("&copy;")),
-                    item("\"", "MNU_HTML_Quot", "", insert("&quot;")),
-                    item("Nedělitelná mezera", "MnuHTMLnobr", "", insert("&nbsp;")),
+                    item("<", "MnuHTMLeft", "", inserts("&lt;")),
+                    item(">", "MnuHTMLright", "", inserts("&gt;")),
+                    item("&&", "mnuHTMLAnd", "", inserts("&amp;")),
+                    item("©", "Mnu_HTML_CharCopyright", "", inserts("&copy;")),
+                    item("\"", "MNU_HTML_Quot", "", inserts("&quot;")),
+                    item("Nedělitelná mezera", "MnuHTMLnobr", "", inserts("&nbsp;")),
                     item("ASCII kód", "MnuHTMLASCII", "", showHtmlCharacterTable),
                 }),
         submenu("Efekty", "mnuthmlefect",
@@ -166,11 +158,10 @@ std::vector<Row> submenus() {
                     item("Publikovatelný HTML kód", "Mnu_HTMLpublishcode", "",
                          computed(PublishableHtml)),
                     item("Vlna <SUP><SUB>", "Mnu_Html_Effect_Wave", "", computed(HtmlWave)),
-                    item("Barevný přechod textu", "Mnu_HTML_ColorFade", "",
-                         [](MainForm&) { ShowBesideMain<ColorFade>(); }),
+                    item("Barevný přechod textu", "Mnu_HTML_ColorFade", "", shows<ColorFade>),
                     item("Nadpis s linkami", "mnulinelabel", "", computed(RuledHeading)),
                     item("Nadpis s linkami 2", "mnulinelabel2", "", computed(RuledHeadingTable)),
-                    item("Zlomek", "mnubreak", "", showDialog<Zlomek>),
+                    item("Zlomek", "mnubreak", "", shows<Zlomek>),
                 }),
     };
 }
@@ -179,12 +170,12 @@ std::vector<Row> submenus() {
 std::vector<Row> MainForm::htmlMenuRows() {
     using namespace menus;
     std::vector<Row> rows = {
-        item("Horizontální čára", "mnuhr", "", showDialog<Hr>),
-        item("Obrázek", "mnuobr", "Ctrl+J", showDialog<Obrazek>),
-        item("Meta-tag", "MnuMeta", "", showDialog<Meta>),
+        item("Horizontální čára", "mnuhr", "", shows<Hr>),
+        item("Obrázek", "mnuobr", "Ctrl+J", shows<Obrazek>),
+        item("Meta-tag", "MnuMeta", "", shows<Meta>),
         item("Komentář", "mnuComment", "", wrap("<! ", " >")),
-        item("Oficiální identifikace", "mnuid", "", showDialog<HtmlID>),
-        item("Linkovaný soubor", "MnuHTML_link", "", showDialog<HtmlLink>),
+        item("Oficiální identifikace", "mnuid", "", shows<HtmlID>),
+        item("Linkovaný soubor", "MnuHTML_link", "", shows<HtmlLink>),
         separator("mnu09"),
     };
     for (Row& menu : submenus())

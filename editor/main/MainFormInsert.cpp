@@ -1,8 +1,8 @@
 // The Insert menu: pieces of text at the caret and the windows that make them.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/Globals.h"
 #include "editor/core/InsertTexts.h"
-#include "editor/core/ToolWindow.h"
 #include "editor/core/WriteBack.h"
 #include "editor/html/AsciiKod.h"
 #include "editor/html/Smajl.h"
@@ -11,13 +11,9 @@
 #include "platform/Random.h"
 
 namespace {
-// Every item writes before the selection, which stays in place unselected.
+// A text made at the moment of the command, written like a fixed one.
 menus::Handler inserting(std::function<QString()> text) {
     return [text = std::move(text)](MainForm&) { InsertAtSelectionStart(text()); };
-}
-
-menus::Handler insertingSymbol(const QString& symbol) {
-    return inserting([symbol] { return symbol; });
 }
 
 // The random texts share the generator seeded from the clock once per run.
@@ -33,18 +29,18 @@ QString mailAddressLine() {
 std::vector<menus::Row> MainForm::insertMenuRows() {
     using namespace menus;
     return {
-        item("&&", "mnuand", "", insertingSymbol("&")),
-        item("&$", "mnudolar", "", insertingSymbol("$")),
-        item("&#", "mnucross", "", insertingSymbol("#")),
-        item("&ß", "mnuSS", "", insertingSymbol("ß")),
-        item("&@", "mnuZav", "", insertingSymbol("@")),
-        item("&\\", "mnubackslash", "", insertingSymbol("\\")),
-        item("©", "mnucop", "", insertingSymbol("©")),
-        item("®", "mnureg", "", insertingSymbol("®")),
-        item("™", "mnutm", "", insertingSymbol("™")),
+        item("&&", "mnuand", "", inserts("&")),
+        item("&$", "mnudolar", "", inserts("$")),
+        item("&#", "mnucross", "", inserts("#")),
+        item("&ß", "mnuSS", "", inserts("ß")),
+        item("&@", "mnuZav", "", inserts("@")),
+        item("&\\", "mnubackslash", "", inserts("\\")),
+        item("©", "mnucop", "", inserts("©")),
+        item("®", "mnureg", "", inserts("®")),
+        item("™", "mnutm", "", inserts("™")),
         separator("mnuline3"),
         item("&E-m@il", "mnuemail", "", inserting(mailAddressLine)),
-        item("\"Smajl\"", "mnusmajl", "", [](MainForm&) { ShowBesideMain<Smajl>(); }),
+        item("\"Smajl\"", "mnusmajl", "", shows<Smajl>),
         item("Da&tum", "mnudate", "F5", inserting(wallclock::dateText)),
         item("&Čas", "mnutime", "", inserting(wallclock::timeText)),
         separator("mnu02"),
@@ -52,8 +48,8 @@ std::vector<menus::Row> MainForm::insertMenuRows() {
         item("Náhodné slovo", "mnunahslovo", "", insertingRandom(RandomWord)),
         item("Náhodné jméno", "mnunahjmeno", "", insertingRandom(RandomName)),
         separator("Mnu"),
-        item("Morseovku . . .", "mnumorse", "", [](MainForm&) { ShowBesideMain<Morse>(); }),
+        item("Morseovku . . .", "mnumorse", "", shows<Morse>),
         separator("mnuline1"),
-        item("Vložit ASCII Kód", "mnuASCII", "", [](MainForm&) { ShowBesideMain<AsciiKod>(); }),
+        item("Vložit ASCII Kód", "mnuASCII", "", shows<AsciiKod>),
     };
 }

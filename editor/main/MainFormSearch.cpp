@@ -1,6 +1,7 @@
 // The Search menu: the find and replace dialogs and the quick search. The whole menu follows
 // the text (the state tick), its keys and the toolbar's Find key with it.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/TextSearch.h"
 #include "editor/services/Hledani.h"
 #include "editor/services/Zamena.h"
@@ -37,13 +38,9 @@ void QuickSearch(RichTextBox& box) {
 
 std::vector<menus::Row> MainForm::searchMenuRows() {
     using namespace menus;
-    return {item(
-                "Hledání ...", "mnufind", "Ctrl+F", [](MainForm&) { ShowBesideMain<Hledani>(); },
-                Rule::Text),
+    return {item("Hledání ...", "mnufind", "Ctrl+F", shows<Hledani>, Rule::Text),
             item(
                 "&Najdi primitivně", "mnusearch", "F3",
                 [](MainForm& main) { QuickSearch(*main.Text1); }, Rule::Text),
-            item(
-                "&Zaměň ...", "mnuchange", "Ctrl+H", [](MainForm&) { ShowBesideMain<Zamena>(); },
-                Rule::Text)};
+            item("&Zaměň ...", "mnuchange", "Ctrl+H", shows<Zamena>, Rule::Text)};
 }

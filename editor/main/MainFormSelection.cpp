@@ -1,5 +1,6 @@
 // The "Vybraný text" submenu: rewritings of the selection and its character count.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "editor/core/Progress.h"
 #include "editor/core/TextTransforms.h"
 #include "editor/core/WriteBack.h"
@@ -46,7 +47,7 @@ std::vector<menus::Row> caseRows() {
         item("Inverze case znaků", "mnu_CaseInvert", "", rewrite(InvertCase)),
         item("Rozhoď písmena", "mnu_untext", "", rewrite(RandomCase)),
         item("Slova na jména", "mnupropercase", "", rewrite(ProperCase), Rule::Selection),
-        item("Maska Case", "Mnu_CaseMask", "", [](MainForm&) { ShowBesideMain<CaseMask>(); }),
+        item("Maska Case", "Mnu_CaseMask", "", shows<CaseMask>),
     };
 }
 } // namespace

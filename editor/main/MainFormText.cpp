@@ -1,9 +1,9 @@
 // The Text menu of the main window: the one text format of the edit box.
 #include "MainForm.h"
+#include "MenuCommands.h"
 #include "TextLook.h"
 #include "editor/core/Globals.h"
 #include "editor/core/TextFormat.h"
-#include "editor/core/ToolWindow.h"
 #include "editor/services/ColorControl.h"
 #include "editor/services/ColorFile.h"
 #include "editor/services/ColorPass.h"
@@ -42,7 +42,7 @@ QString selectionFont(const RichTextBox& box) {
 std::vector<menus::Row> colourRows() {
     using namespace menus;
     return {
-        item("Editor", "MnuColorEdit", "Ctrl+D", [](MainForm&) { ShowBesideMain<ColorControl>(); }),
+        item("Editor", "MnuColorEdit", "Ctrl+D", shows<ColorControl>),
         item("Zvýrazni", "MnuColorMakeIt", "", [](MainForm&) { ApplyColorHighlighting(); }),
         item("Nahraj nastavení", "MnuColorOpenSet", "",
              [](MainForm&) { LoadColorDefinitions(""); }),
