@@ -174,6 +174,12 @@ QString chosenValue(const QList<OptionButton*>& options) {
     return {};
 }
 
+QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options) {
+    for (const auto& [option, value] : options)
+        if (option->Value()) return value;
+    return {};
+}
+
 QString chosenAttribute(const QString& name, const QList<OptionButton*>& options) {
     const QString value = chosenValue(options);
     return value.isEmpty() ? QString() : attribute(name, value);

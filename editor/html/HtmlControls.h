@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // The filters of the file-choice group; the document filter is kDocumentFilter (Documents.h),
 // the image filter kImageFilter (FileDialogs.h).
@@ -114,7 +116,8 @@ struct OptionChoice {
 // the button at `selected` is chosen.
 QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
                                      TwipRect first, int selected);
-// The chosen button's value, "" when none is chosen.
+// The chosen button's value, "" when none is chosen: the value in its Tag, or paired with it.
 QString chosenValue(const QList<OptionButton*>& options);
+QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options);
 // The attribute with the chosen button's value; "" when that button stands for none.
 QString chosenAttribute(const QString& name, const QList<OptionButton*>& options);

@@ -10,12 +10,6 @@ QString attributePart(const QString& startTag) {
     return startTag.mid(3, startTag.size() - 4);
 }
 
-QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options) {
-    for (const auto& [option, value] : options)
-        if (option->Value()) return value;
-    return {};
-}
-
 TableAlignment::TableAlignment(QWidget* parent)
     : QWidget(parent) {
     buildHorizontal();

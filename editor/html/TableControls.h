@@ -4,8 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include <QWidget>
-#include <initializer_list>
-#include <utility>
 
 // The editors' Tag while they work for a caller: OK then hands back the attributes alone.
 inline const QString kForTable = "_TABLE";
@@ -14,9 +12,6 @@ inline const QString kForRow = "_ROW";
 // The attribute part of a start tag ("<TD", "<TH" or "<TR", the attributes, ">"): "" when
 // there is none, else the attributes with their leading blank.
 QString attributePart(const QString& startTag);
-
-// The value of the selected option; "" when none is selected.
-QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options);
 
 // The horizontal alignment (with the character to align on) and the vertical alignment of a
 // cell or a row.
