@@ -33,6 +33,22 @@ void type(RichTextBox& box, const QString& text) {
     QCoreApplication::sendEvent(&box, &key);
 }
 
+// Runs to colour: a two-byte character in its own size, a blank, a digit and a bold pair,
+// with characters 4 and 5 selected.
+void fillWithRuns(RichTextBox& box, double firstSize) {
+    box.setText("ž 1bcdef");
+    select(box, 3, 2);
+    box.setSelBold(true);
+    select(box, 0, 1);
+    box.setSelFontSize(firstSize);
+    select(box, 4, 2);
+}
+
+// Overlapping ranges, the later winning, and one past the end.
+const std::vector<ColourRange> kRanges = {{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7, 100, 0x0000FF}};
+const QList<Rgb> kRangeColours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
+                                  0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
+
 } // namespace
 
 class RichTextBoxTest : public QObject {
@@ -487,22 +503,15 @@ private Q_SLOTS:
     // with their runs, and each run keeps its other attributes.
     void colourRangesKeepTheOtherAttributes() {
         RichTextBox box;
-        box.setText("ž 1bcdef");
-        select(box, 3, 2);
-        box.setSelBold(true);
-        select(box, 0, 1);
-        box.setSelFontSize(20);
-        select(box, 4, 2);
+        fillWithRuns(box, 20);
         QSignalSpy changes(&box, &RichTextBox::Change);
-        box.colourRanges({{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7, 100, 0x0000FF}}, 0xFF0000);
+        box.colourRanges(kRanges, 0xFF0000);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(box.SelStart(), 4);
         QCOMPARE(box.SelLength(), 2);
-        const QList<Rgb> colours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
-                                    0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
         for (int at = 0; at < box.TextLength(); ++at) {
             select(box, at, 1);
-            QCOMPARE(box.SelColor(), colours[at]);
+            QCOMPARE(box.SelColor(), kRangeColours[at]);
             QCOMPARE(box.SelBold(), at == 3 || at == 4);
             QCOMPARE(box.SelFontSize(), at == 0 ? 20.0 : 8.25);
         }
@@ -516,23 +525,15 @@ private Q_SLOTS:
     void colourTextPutsOneLookOnTheText() {
         for (const double firstSize : {8.25, 20.0}) {
             RichTextBox box;
-            box.setText("ž 1bcdef");
-            select(box, 3, 2);
-            box.setSelBold(true);
-            select(box, 0, 1);
-            box.setSelFontSize(firstSize);
-            select(box, 4, 2);
+            fillWithRuns(box, firstSize);
             QSignalSpy changes(&box, &RichTextBox::Change);
-            box.colourText({{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7, 100, 0x0000FF}}, 0xFF0000,
-                           false, true, "Arial");
+            box.colourText(kRanges, 0xFF0000, false, true, "Arial");
             QCOMPARE(changes.count(), 0);
             QCOMPARE(box.SelStart(), 4);
             QCOMPARE(box.SelLength(), 2);
-            const QList<Rgb> colours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
-                                        0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
             for (int at = 0; at < box.TextLength(); ++at) {
                 select(box, at, 1);
-                QCOMPARE(box.SelColor(), colours[at]);
+                QCOMPARE(box.SelColor(), kRangeColours[at]);
                 QCOMPARE(box.SelBold(), false);
                 QCOMPARE(box.SelItalic(), true);
                 QCOMPARE(box.SelFontName(), "Arial");
