@@ -25,6 +25,13 @@ QFont courier() {
     return font;
 }
 
+void paintWhite(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(colours);
+}
+
 QString reference(int code) {
     return "&#" + QString::number(code) + ";";
 }
@@ -49,10 +56,7 @@ bool isTyped(const QKeyEvent& key) {
 CharGrid::CharGrid(QWidget* parent)
     : QWidget(parent) {
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    paintWhite(this);
     setFont(QFont("Terminal", 9));
 }
 
@@ -86,10 +90,7 @@ void CharGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 CharPreview::CharPreview(QWidget* parent)
     : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    paintWhite(this);
     setFont(QFont("MS Sans Serif", 24));
 }
 
@@ -139,12 +140,8 @@ void AsciiKod::buildCollecting() {
     Label4 = addControl<Label>(this, "Znak", {5160, 2280, 615, 255});
     Label2 = addControl<Label>(this, {}, {5160, 2520, 615, 255});
     Label2->setFont(courier());
-    for (Label* white : {Label1, Label2}) {
-        white->setAutoFillBackground(true);
-        QPalette colours = white->palette();
-        colours.setColor(QPalette::Window, Qt::white);
-        white->setPalette(colours);
-    }
+    paintWhite(Label1);
+    paintWhite(Label2);
     Command3 = addControl<CommandButton>(this, "Přidej >", {5880, 2460, 975, 315});
     connect(Command3, &QPushButton::clicked, this, &AsciiKod::Command3_Click);
     Label5 = addControl<Label>(this, "Znaky na vložení :", {4320, 2880, 2535, 255});

@@ -20,8 +20,7 @@ AttributeDialog::AttributeDialog(const QString& caption, int widthTwips, int hei
     Values = placed(new ListBox(this), {2700, 1440, 2460, 1800}, "Vybrané hodnoty");
     connect(Atribut, &QComboBox::editTextChanged, this, [this] { Atribut_Change(); });
     connect(Hodnota, &QComboBox::editTextChanged, this, [this] { Hodnota_Change(); });
-    connect(Atributs, &ListBox::Click, this, [this] { Atributs_Click(); });
-    connect(Values, &ListBox::Click, this, [this] { Values_Click(); });
+    selectRowsTogether(Atributs, Values);
     connect(Command1, &QPushButton::clicked, this, &AttributeDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &AttributeDialog::Command2_Click);
 }
@@ -37,14 +36,6 @@ void AttributeDialog::Atribut_Change() {
 
 void AttributeDialog::Hodnota_Change() {
     Command1->setEnabled(!Hodnota->Text().isEmpty());
-}
-
-void AttributeDialog::Atributs_Click() {
-    Values->setListIndex(Atributs->ListIndex());
-}
-
-void AttributeDialog::Values_Click() {
-    Atributs->setListIndex(Values->ListIndex());
 }
 
 void AttributeDialog::Command1_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the attribute editors: a name and a value combo box, "&Přidej" and "O&deber",
-// and two parallel lists, names and values, row i of one belonging to row i of the other.
+// and two parallel lists, names and values, row i of one belonging to row i of the other: a
+// row clicked in one list is selected in the other too.
 #include "HtmlDialog.h"
 
 class AttributeDialog : public HtmlDialog {
@@ -18,9 +19,6 @@ public:
     // "&Přidej" follows the combo box changed last: enabled while its text is not empty.
     virtual void Atribut_Change();
     virtual void Hodnota_Change();
-    // A row clicked in one list is selected in the other too.
-    virtual void Atributs_Click();
-    virtual void Values_Click();
     // Each combo box's text goes in before its own list's selected row, or at the end.
     void Command1_Click();
     // Each list loses its selected row, or its last one, and is left with none selected.

@@ -28,6 +28,8 @@ EdiTag::EdiTag()
     Label8 = addControl<Label>(this, "Tag :", {120, 150, 1700, 285});
     Text1 = addTextBox(this, {}, {1860, 120, 1740, 315}, "Název tagu");
     buildValueHelpers();
+    for (ListBox* list : {Atributs, Values})
+        connect(list, &ListBox::Click, this, &EdiTag::copyRowIntoInputs);
     makeButtons(Command3, Command4);
     placeTwips(Command3, 2700, 3960, 1215, 375);
     placeTwips(Command4, 3960, 3960, 1215, 375);
@@ -77,16 +79,6 @@ void EdiTag::Atribut_Change() {
 void EdiTag::Hodnota_Change() {
     AttributeDialog::Hodnota_Change();
     setRow(Values, Hodnota->Text());
-}
-
-void EdiTag::Atributs_Click() {
-    AttributeDialog::Atributs_Click();
-    copyRowIntoInputs();
-}
-
-void EdiTag::Values_Click() {
-    AttributeDialog::Values_Click();
-    copyRowIntoInputs();
 }
 
 void EdiTag::copyRowIntoInputs() {

@@ -27,8 +27,6 @@ public:
     // With a row selected, the combo boxes edit it in place; a click on a row copies it into them.
     void Atribut_Change() override;
     void Hodnota_Change() override;
-    void Atributs_Click() override;
-    void Values_Click() override;
     void HScroll1_Change();
     void Command5_Click();
     void Command6_Click();

@@ -1,14 +1,11 @@
 #include "GradientText.h"
 #include "HtmlDialog.h"
 #include "editor/services/ColorText.h"
+#include "editor/services/ColorTools.h"
 #include <QStringList>
 #include <cmath>
 
 namespace {
-int channel(Rgb colour, int shift) {
-    return int((colour >> shift) & 0xFF);
-}
-
 // nearbyint rounds in the default mode, to nearest with halves to even.
 int blendChannel(int from, int to, int step, int steps) {
     const double value = (double(steps - step) / steps) * from + (double(step) / steps) * to;
@@ -41,10 +38,11 @@ QStringList runOpeners(Rgb from, Rgb to, int units) {
 } // namespace
 
 Rgb BlendColour(Rgb from, Rgb to, int step, int steps) {
-    Rgb colour = 0;
-    for (int shift : {0, 8, 16})
-        colour |= Rgb(blendChannel(channel(from, shift), channel(to, shift), step, steps)) << shift;
-    return colour;
+    const Channels a = bytesOf(from);
+    const Channels b = bytesOf(to);
+    return colourOf({blendChannel(a.red, b.red, step, steps),
+                     blendChannel(a.green, b.green, step, steps),
+                     blendChannel(a.blue, b.blue, step, steps)});
 }
 
 QString ColorFadeText(const QString& text, Rgb from, Rgb to, bool perLine) {

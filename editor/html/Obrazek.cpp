@@ -23,11 +23,8 @@ Obrazek::Obrazek()
     makeButtons(Command1, Command2);
     placeTwips(Command1, 5520, 180, 1215, 375);
     placeTwips(Command2, 5520, 660, 1215, 375);
-    Command1->setEnabled(false);
-    connect(Files, &FileChoice::Chosen, this, [this] {
-        Command1->setEnabled(true);
-        readPictureSize();
-    });
+    waitForFile(Files, Command1);
+    connect(Files, &FileChoice::Chosen, this, &Obrazek::readPictureSize);
 }
 
 void Obrazek::buildTextRows() {

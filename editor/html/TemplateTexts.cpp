@@ -5,19 +5,14 @@
 #include <QStringList>
 
 namespace {
-// Each line followed by CR LF.
-QString lines(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines)
-        text += line + kCrLf;
-    return text;
+// The lines joined by CR LF, with no line end after the last line.
+QString linesOpenAtEnd(const QStringList& all) {
+    return all.join(kCrLf);
 }
 
-// The same, with no line end after the last line.
-QString linesOpenAtEnd(const QStringList& all) {
-    QString text = lines(all);
-    text.chop(kCrLf.size());
-    return text;
+// Each line followed by CR LF.
+QString lines(const QStringList& all) {
+    return linesOpenAtEnd(all) + kCrLf;
 }
 
 // Placeholder text of the given length where a page shows its own words.

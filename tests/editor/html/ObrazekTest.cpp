@@ -1,5 +1,5 @@
 #include "editor/html/Obrazek.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +26,6 @@ QString picture(EditorSandbox& sandbox, const QString& name, QSize size, const c
     QDir().mkpath(QFileInfo(sandbox.path(name)).path());
     image.save(sandbox.path(name), format);
     return sandbox.path(name);
-}
-
-void choose(EditorSandbox& sandbox, Obrazek& dialog, const QString& path) {
-    sandbox.prompts->answerFile(path);
-    dialog.Files->FileChoose->click();
 }
 
 struct Bar {
@@ -103,7 +98,7 @@ private slots:
         Obrazek& dialog = openDialog(sandbox);
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.Command1->isEnabled());
-        choose(sandbox, dialog, picture(sandbox, "img/bg.bmp", {40, 30}, "bmp"));
+        chooseFile(sandbox, *dialog.Files, picture(sandbox, "img/bg.bmp", {40, 30}, "bmp"));
         QVERIFY(dialog.Command1->isEnabled() && dialog.Files->Glimvan->isEnabled());
         if (setup) setup(dialog);
         dialog.Command1->click();
@@ -118,7 +113,7 @@ private slots:
         Obrazek& dialog = openDialog(sandbox, "|");
         dialog.Check4->setValue(1);
         dialog.Check1->setValue(1);
-        choose(sandbox, dialog, picture(sandbox, "img/logo.png", {120, 60}, "png"));
+        chooseFile(sandbox, *dialog.Files, picture(sandbox, "img/logo.png", {120, 60}, "png"));
         dialog.Command1->click();
         QCOMPARE(marked(editBox()),
                  "<IMG SRC=\"img/logo.png\" ALT=\"Obrázek\" WIDTH=\"120\" HEIGHT=\"60\">|");
@@ -131,7 +126,7 @@ private slots:
         QCOMPARE(width(dialog), kStartBar);
         dialog.chkPercent->setValue(1);
         QCOMPARE(width(dialog), (Bar{1, 200, 10, "10%"}));
-        choose(sandbox, dialog, picture(sandbox, "big.jpg", {1024, 768}, "jpeg"));
+        chooseFile(sandbox, *dialog.Files, picture(sandbox, "big.jpg", {1024, 768}, "jpeg"));
         QCOMPARE(dialog.chkPercent->Value(), 0);
         QCOMPARE(width(dialog), (Bar{1, 1024, 1024, "1024"}));
         QCOMPARE(height(dialog), (Bar{1, 768, 768, "768"}));
@@ -153,7 +148,7 @@ private slots:
         QFETCH(QSize, size);
         EditorSandbox sandbox;
         Obrazek& dialog = openDialog(sandbox);
-        choose(sandbox, dialog, picture(sandbox, "wide.png", size, "png"));
+        chooseFile(sandbox, *dialog.Files, picture(sandbox, "wide.png", size, "png"));
         QVERIFY(dialog.Command1->isEnabled());
         QCOMPARE(width(dialog), kStartBar);
         QCOMPARE(height(dialog), kStartBar);
@@ -184,7 +179,7 @@ private slots:
     void cancelledChoiceKeepsOkDisabled() {
         EditorSandbox sandbox;
         Obrazek& dialog = openDialog(sandbox);
-        choose(sandbox, dialog, "");
+        chooseFile(sandbox, *dialog.Files, "");
         QVERIFY(!dialog.Command1->isEnabled());
         QCOMPARE(sandbox.prompts->asked.at(0).filter, kImageFilter);
         dialog.Command2->click();
