@@ -9,8 +9,6 @@
 #include <QStyle>
 
 namespace {
-constexpr int kMarkLength = 255;
-constexpr int kAuthorLength = 247;
 const char* const kNoFile = "cesta k souboru";
 
 void tellUser(const QString& text) {
@@ -30,6 +28,16 @@ QString defaultEnd(const QString& start) {
 
 QList<ColorRule>& rules() {
     return colorScheme().rules;
+}
+
+// A multi-line box has no length limit of its own; a longer text is cut, CR LF counting two.
+// The scheme's field follows the box.
+void keepAtMost(TextBox* box, int length, QString& field) {
+    if (box->Text().size() > length) {
+        box->setText(box->Text().left(length));
+        box->area()->moveCursor(QTextCursor::End);
+    }
+    field = box->Text();
 }
 } // namespace
 
@@ -51,8 +59,8 @@ void ColorControl::buildRuleEntry() {
     Picture1 = addSwatch(this, 0x0000FF, {120, 2640, 495, 315}, "Barva, klikni pro editaci");
     Text1 = addTextBox(this, {}, {720, 2640, 2760, 315}, "Začátek zvýrazněného textu");
     Text2 = addTextBox(this, {}, {3600, 2640, 2760, 315}, "Konec zvýrazněného textu");
-    Text1->setMaxLength(kMarkLength);
-    Text2->setMaxLength(kMarkLength);
+    Text1->setMaxLength(kColorMarkBytes);
+    Text2->setMaxLength(kColorMarkBytes);
 }
 
 void ColorControl::buildSchemeBoxes() {
@@ -123,8 +131,10 @@ void ColorControl::connectControls() {
     connect(ListView1, &ColorList::ItemClick, this, &ColorControl::ListView1_ItemClick);
     for (ColorLabel* swatch : {Picture1, Picture2, Picture3})
         connect(swatch, &Label::Click, this, [this, swatch] { pickInto(swatch); });
-    connect(Text3, &TextBox::Change, this, [this] { keepAtMost(Text3, kMarkLength); });
-    connect(Text4, &TextBox::Change, this, [this] { keepAtMost(Text4, kAuthorLength); });
+    connect(Text3, &TextBox::Change, this,
+            [this] { keepAtMost(Text3, kColorMarkBytes, colorScheme().description); });
+    connect(Text4, &TextBox::Change, this,
+            [this] { keepAtMost(Text4, kColorAuthorChars, colorScheme().author); });
     connect(ChkDifferCase, &CheckBox::Click, this,
             [this] { colorScheme().differCase = ChkDifferCase->Value() == 1; });
     connect(ChkSelection, &CheckBox::Click, this,
@@ -232,14 +242,4 @@ void ColorControl::pickInto(ColorLabel* swatch) {
     swatch->setBackColor(PickColor(swatch->BackColor()));
     if (swatch == Picture2) colorScheme().textColour = swatch->BackColor();
     if (swatch == Picture3) colorScheme().backColour = swatch->BackColor();
-}
-
-// A multi-line box has no length limit of its own; a longer text is cut, CR LF counting two.
-void ColorControl::keepAtMost(TextBox* box, int length) {
-    if (box->Text().size() > length) {
-        box->setText(box->Text().left(length));
-        box->area()->moveCursor(QTextCursor::End);
-    }
-    QString& field = box == Text3 ? colorScheme().description : colorScheme().author;
-    field = box->Text();
 }

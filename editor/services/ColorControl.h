@@ -68,7 +68,6 @@ private:
     void buildBottomRow();
     void connectControls();
     void pickInto(ColorLabel* swatch);
-    void keepAtMost(TextBox* box, int length);
     // The entered rule, once its start text is checked and its end text filled in.
     bool enteredRule(ColorRule& rule);
     void showRules(int selected);

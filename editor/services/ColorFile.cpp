@@ -14,14 +14,12 @@
 #include <QtEndian>
 
 namespace {
-constexpr int kMarkBytes = 255;
-constexpr int kAuthorChars = 247;
 constexpr int kHexChars = 7;
 // Far more rules than anyone keeps; a larger file is no colour-definition file.
 constexpr qint64 kMaxColorFileBytes = qint64(kColorRecordBytes) * 100000;
 
 QByteArray markField(const QString& text) {
-    return cp1250::encode(text.left(kMarkBytes)).leftJustified(kMarkBytes, ' ', true);
+    return cp1250::encode(text.left(kColorMarkBytes)).leftJustified(kColorMarkBytes, ' ', true);
 }
 
 void appendRecord(QByteArray& bytes, Rgb colour, const QString& start, const QString& end) {
@@ -51,8 +49,8 @@ struct Record {
 
 Record readRecord(const QByteArray& bytes, qsizetype at) {
     const char* data = bytes.constData() + at;
-    return {qFromLittleEndian<quint32>(data), cp1250::decode(QByteArray(data + 4, kMarkBytes)),
-            cp1250::decode(QByteArray(data + 4 + kMarkBytes, kMarkBytes))};
+    return {qFromLittleEndian<quint32>(data), cp1250::decode(QByteArray(data + 4, kColorMarkBytes)),
+            cp1250::decode(QByteArray(data + 4 + kColorMarkBytes, kColorMarkBytes))};
 }
 
 void tellUser(const QString& text) {
@@ -99,7 +97,7 @@ QWidget* dialogOwner() {
 QByteArray encodeColorFile(const ColorScheme& scheme) {
     QByteArray bytes;
     const QString authorAndBack =
-        scheme.author.left(kAuthorChars).leftJustified(kAuthorChars, ' ') +
+        scheme.author.left(kColorAuthorChars).leftJustified(kColorAuthorChars, ' ') +
         ColorToHex(scheme.backColour);
     appendRecord(bytes, scheme.textColour, scheme.description, authorAndBack);
     for (const ColorRule& rule : scheme.rules)
@@ -113,8 +111,8 @@ std::optional<ColorScheme> decodeColorFile(const QByteArray& bytes) {
     ColorScheme scheme;
     scheme.textColour = header.colour;
     scheme.description = trimBlanks(header.start);
-    scheme.author = trimBlanks(header.end.left(kAuthorChars));
-    scheme.backColour = HexToColor(header.end.mid(kAuthorChars, kHexChars));
+    scheme.author = trimBlanks(header.end.left(kColorAuthorChars));
+    scheme.backColour = HexToColor(header.end.mid(kColorAuthorChars, kHexChars));
     for (qsizetype at = kColorRecordBytes; at + kColorRecordBytes <= bytes.size();
          at += kColorRecordBytes) {
         const Record rule = readRecord(bytes, at);

@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <optional>
 
-constexpr int kColorRecordBytes = 514;
+// A text field's bytes, one a character. The header's author takes the first characters of
+// its field, the background as colour text the rest.
+constexpr int kColorMarkBytes = 255;
+constexpr int kColorAuthorChars = 247;
+constexpr int kColorRecordBytes = 4 + 2 * kColorMarkBytes;
 const char* const kColorFileFilter = "Qovrix Zul Definice barev (*.qcd)|*.qcd";
 
 // The file bytes of the scheme's colours, texts and rules; texts are cut to their fields.

@@ -38,3 +38,7 @@ QString MakerCredit() {
 void ShowFreewareTerms() {
     prompts::msgBox(freewareTerms(), "Freeware");
 }
+
+QString LicenseeLine() {
+    return "Licencováno : " + Settings.UserName;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The program's maker as the build names them, and the freeware terms, which name them too.
+// The program's maker as the build names them, the freeware terms, which name them too, and
+// the licensee.
 #include <QString>
 
 // The author and the program's years.
@@ -11,3 +12,5 @@ QString MakerCredit();
 
 // The message box with the terms of use, naming the maker and the licensee.
 void ShowFreewareTerms();
+// The line naming the licensee, as the start screen and the About window show it.
+QString LicenseeLine();

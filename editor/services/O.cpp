@@ -6,7 +6,6 @@
 #include "editor/files/Previews.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
-#include <QApplication>
 #include <QPainter>
 #include <QSysInfo>
 
@@ -104,7 +103,7 @@ void O::Form_Load() {
 
 void O::showTitles() {
     Label1->setCaption("Qovrix Zul - Malý textový editor v" + AppVersion);
-    Label4->setCaption("Licencováno : " + Settings.UserName);
+    Label4->setCaption(LicenseeLine());
 }
 
 // Two vertical lines cross the logo from left and right, two horizontal ones from top and

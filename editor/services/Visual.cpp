@@ -17,6 +17,10 @@ QAction* mainMenuItem(const QString& name) {
     return mainwindow::window().findChild<QAction*>(name);
 }
 
+void triggerMainMenuItem(const QString& name) {
+    if (QAction* item = mainMenuItem(name)) item->trigger();
+}
+
 Visual::Visual() {
     setCaption("Qovrix Zul - Nastavení");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |

@@ -94,3 +94,5 @@ void ShowUserPage();
 // A menu item of the main window by its name; the settings window drives the edit box's
 // size, DOS look and bars through the very items the menus run.
 QAction* mainMenuItem(const QString& name);
+// Runs the item as a click on it does; an item not there does nothing.
+void triggerMainMenuItem(const QString& name);

@@ -24,7 +24,7 @@ void applySize(int points) {
     QString item = "mnu08";
     for (int size : kSizes)
         if (size == points) item = QString("mnu%1").arg(size, 2, 10, QChar('0'));
-    if (QAction* action = mainMenuItem(item)) action->trigger();
+    triggerMainMenuItem(item);
 }
 } // namespace
 
@@ -120,9 +120,7 @@ void Visual::buildTextPage() {
     connect(Command3, &QPushButton::clicked, this, &Visual::Command3_Click);
     Command4 = addControl<CommandButton>(Frame2, "DOS obrazovka", {2760, 3000, 1700, 375},
                                          "Nastavení podobné DOS oknu");
-    connect(Command4, &QPushButton::clicked, this, [] {
-        if (QAction* dos = mainMenuItem("mnu_Text_Dos")) dos->trigger();
-    });
+    connect(Command4, &QPushButton::clicked, this, [] { triggerMainMenuItem("mnu_Text_Dos"); });
     Command11 = addSaveButton(Frame2, {120, 3600, 2200, 375});
     Command2 = addCloseButton(Frame2, {4800, 3600, 1215, 375});
 }

@@ -1,3 +1,4 @@
+#include "Maker.h"
 #include "O.h"
 #include "Start.h"
 #include "Visual.h"
@@ -46,8 +47,7 @@ void Visual::Command16_Click() {
     Settings.UserName = Text1->Text();
     Settings.UserEmail = Text2->Text();
     Settings.LockPassword = password ? hashPassword(Text3->Text()) : QString();
-    if (windows::isLoaded<Start>())
-        windows::get<Start>().Label9->setCaption("Licencováno : " + Settings.UserName);
+    if (windows::isLoaded<Start>()) windows::get<Start>().Label9->setCaption(LicenseeLine());
     if (windows::isLoaded<O>()) windows::get<O>().showTitles();
     Unload();
 }

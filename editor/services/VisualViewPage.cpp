@@ -5,16 +5,10 @@
 #include "editor/files/DialogFolder.h"
 #include "platform/Toolbar.h"
 #include "platform/Twips.h"
-#include <QAction>
 #include <QPainter>
 
 namespace {
 constexpr int kResetDistance = 240;
-
-// A bar toggle is the menu item's own click: the mark is inverted and the bar follows it.
-void toggleBarItem(const char* name) {
-    if (QAction* item = mainMenuItem(name)) item->trigger();
-}
 } // namespace
 
 DistancePicture::DistancePicture(QWidget* parent)
@@ -40,11 +34,12 @@ void Visual::buildViewPage() {
                    {&Command13, "Zobraz/Skryj &Statusbar", "MnuSBS"},
                    {&Command14, "Zobraz/Skryj &Filetab", "mnuFTS"}};
     int top = 120;
+    // A bar toggle is the menu item's own click: the mark is inverted and the bar follows it.
     for (const auto& toggle : toggles) {
         *toggle.button = addControl<CommandButton>(Frame1, toggle.caption, {120, top, 2600, 375});
         top += 420;
         connect(*toggle.button, &QPushButton::clicked, this,
-                [item = toggle.item] { toggleBarItem(item); });
+                [item = toggle.item] { triggerMainMenuItem(item); });
     }
     Command15 = addControl<CommandButton>(Frame1, "&Uprav Toolbar", {3000, 120, 2600, 375});
     connect(Command15, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "Zamena.h"
 #include "editor/core/MainWindow.h"
+#include "editor/core/Progress.h"
 #include "editor/core/WriteBack.h"
 #include "platform/ControlLayout.h"
 #include "platform/RichTextBox.h"
@@ -105,7 +106,7 @@ void Zamena::followReplacement(int start, int lengthChange) {
 
 // One edit of the document, and none when nothing occurs.
 void Zamena::Command6_Click() {
-    setCursor(Qt::WaitCursor);
+    const BusyPointer pointer(Qt::WaitCursor);
     RichTextBox& box = editBox();
     const QString find = Find->Text();
     const bool matchCase = Rozlisovat->Value() == 1;
@@ -121,7 +122,6 @@ void Zamena::Command6_Click() {
         if (replaced != text) RewriteWholeText(replaced);
     }
     Command4_Click();
-    unsetCursor();
 }
 
 void Zamena::History_Click() {

@@ -1,18 +1,12 @@
 #include "editor/services/ColorControl.h"
-#include "EditorSandbox.h"
+#include "HtmlEditor.h"
 #include "TestMain.h"
-#include "editor/services/ColorDialog.h"
 #include "editor/services/ColorFile.h"
 #include <QTest>
-#include <QTimer>
 
 namespace {
 struct ControlSandbox : EditorSandbox {
-    ControlSandbox() {
-        colorScheme() = {};
-        startEditor();
-    }
-    ~ControlSandbox() { colorScheme() = {}; }
+    ControlSandbox() { startEditor(); }
     ColorControl& window() { return ShowBesideMain<ColorControl>(); }
 };
 
@@ -231,11 +225,7 @@ private slots:
     void aSwatchTakesThePickedColour() {
         ControlSandbox sandbox;
         ColorControl& w = sandbox.window();
-        QTimer::singleShot(0, [] {
-            ColorDialog& picker = windows::get<ColorDialog>();
-            picker.setChannels({1, 2, 3});
-            picker.Command1->click();
-        });
+        answerColorPicker(0x030201);
         QTest::mouseClick(w.Picture3, Qt::LeftButton);
         QCOMPARE(colorScheme().backColour, Rgb(0x030201));
         QCOMPARE(w.Picture3->BackColor(), Rgb(0x030201));

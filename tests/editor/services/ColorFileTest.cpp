@@ -43,12 +43,6 @@ QByteArray threeRulesFile() {
            record(0x808080, "\"", "\"");
 }
 
-// Every test starts from the scheme of a new run.
-struct FileSandbox : EditorSandbox {
-    FileSandbox() { colorScheme() = {}; }
-    ~FileSandbox() { colorScheme() = {}; }
-};
-
 mode_t modeOf(const QString& path) {
     struct stat info = {};
     ::stat(QFile::encodeName(path).constData(), &info);
@@ -60,7 +54,7 @@ class ColorFileTest : public QObject {
     Q_OBJECT
 private slots:
     void aSaveWritesTheRecordsByteForByte() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         colorScheme() = threeRules();
         QCOMPARE(SaveColorDefinitions(sandbox.path("html.qcd")), 0);
         QCOMPARE(sandbox.read("html.qcd"), threeRulesFile());
@@ -81,7 +75,7 @@ private slots:
     }
     void aLoadTrimsBlanksAndIgnoresATrailingPart() {
         QFETCH(int, remainder);
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         colorScheme().differCase = true;
         sandbox.write("html.qcd", threeRulesFile() + record(0x0000FF, "   ", "  x\r\n ") +
                                       QByteArray(remainder, 'z'));
@@ -103,7 +97,7 @@ private slots:
 
     // The longest author runs straight into the background's colour text.
     void aLongAuthorKeepsTheBackground() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         const QString author = QString(246, 'a') + "ž";
         colorScheme().author = author + "cut off";
         colorScheme().backColour = 0xABCDEF;
@@ -130,14 +124,14 @@ private slots:
     void theExtensionIsAddedUnlessItIsThere() {
         QFETCH(QString, name);
         QFETCH(QString, written);
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         SaveColorDefinitions(sandbox.path(name));
         QCOMPARE(sandbox.read(written).size(), 514);
         QCOMPARE(colorScheme().currentFile, sandbox.path(written));
     }
 
     void anEmptyPathWritesNothing() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         QCOMPARE(SaveColorDefinitions({}), 0);
         QCOMPARE(colorScheme().currentFile, QString());
         QCOMPARE(QDir(AppDir).entryList(QDir::Files), QStringList());
@@ -155,7 +149,7 @@ private slots:
     void aBadFileLeavesTheScheme() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         colorScheme() = threeRules();
         colorScheme().currentFile = "html.qcd";
         if (!bytes.isNull()) sandbox.write("bad.qcd", bytes);
@@ -174,7 +168,7 @@ private slots:
     void anOddFileIsNeverRead() {
         QFETCH(OddFile, kind);
         QFETCH(qint64, bound);
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         colorScheme() = threeRules();
         QVERIFY(makeOddFile(kind, sandbox.path("odd.qcd"), bound));
         sandbox.prompts->answer(prompts::Answer::Ok);
@@ -185,7 +179,7 @@ private slots:
     }
 
     void aFailedSaveIsReported() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         sandbox.prompts->answer(prompts::Answer::Ok);
         QVERIFY(SaveColorDefinitions(sandbox.path("chybí/barvy")) != 0);
         QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
@@ -193,7 +187,7 @@ private slots:
     }
 
     void startUpLoadsDefaultQcd() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         sandbox.write("default.qcd", threeRulesFile());
         sandbox.startEditor();
         QCOMPARE(colorScheme().rules, loadedRules());
@@ -203,7 +197,7 @@ private slots:
     }
 
     void everySettingsSaveWritesDefaultQcd() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         sandbox.startEditor();
         colorScheme() = threeRules();
         colorScheme().currentFile = sandbox.path("jiný.qcd");
@@ -214,7 +208,7 @@ private slots:
 
     // The settings are still written when the scheme could not be.
     void aFailedSchemeDoesNotStopTheSettingsSave() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         sandbox.startEditor();
         QDir().mkpath(sandbox.path("default.qcd"));
         QFile::remove(sandbox.path("qovrix.ini"));
@@ -226,7 +220,7 @@ private slots:
     }
 
     void theProgramsEndWritesDefaultQcd() {
-        FileSandbox sandbox;
+        EditorSandbox sandbox;
         sandbox.startEditor();
         colorScheme() = threeRules();
         QCOMPARE(KeepDocuments().text(), QString());

@@ -50,8 +50,6 @@ QList<Rgb> expected(const QString& pattern) {
 class ColorPassTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { colorScheme() = ColorScheme{}; }
-
     void spans_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<ColorRule>>("rules");

@@ -1,15 +1,9 @@
 #include "editor/services/Hledani.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include <QTest>
 
 namespace {
-// The window shown from the editor with the marked text.
-Hledani& shownOn(EditorSandbox& sandbox, const QString& markedText) {
-    startEditorWith(sandbox, markedText);
-    return ShowBesideMain<Hledani>();
-}
-
 bool ready(const Hledani& window) {
     return window.Command1->isEnabled() && window.Find->isEnabled() &&
            window.History->isEnabled() && window.Rozlisovat->isEnabled() &&
@@ -35,7 +29,7 @@ class HledaniTest : public QObject {
 private slots:
     void firstShowingIsReadyWithTheSelection() {
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, "x[ab]y");
+        Hledani& window = shownWith<Hledani>(sandbox, "x[ab]y");
         QCOMPARE(window.Caption(), "Hledání");
         QCOMPARE(window.parentWidget(), &windows::get<MainForm>());
         QVERIFY(ready(window));
@@ -81,7 +75,7 @@ private slots:
         QFETCH(bool, matchCase);
         QFETCH(bool, selectionOnly);
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, text);
+        Hledani& window = shownWith<Hledani>(sandbox, text);
         window.Rozlisovat->setValue(matchCase ? 1 : 0);
         window.ChkSelection->setValue(selectionOnly ? 1 : 0);
         QTEST(matches(window, find), "seen");
@@ -91,7 +85,7 @@ private slots:
     // The reset refills the find box from the last match, in the document's case.
     void theEndResetsWithTheLastMatch() {
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, "|x ABC");
+        Hledani& window = shownWith<Hledani>(sandbox, "|x ABC");
         window.Rozlisovat->setValue(0);
         window.Find->setText("abc");
         window.Command1->click();
@@ -106,7 +100,7 @@ private slots:
 
     void nothingFoundEmptiesTheFindBoxAndKeepsTheHistory() {
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, "ab|c");
+        Hledani& window = shownWith<Hledani>(sandbox, "ab|c");
         QCOMPARE(matches(window, "z"), QStringList{});
         QCOMPARE(window.Find->Text(), "");
         QCOMPARE(window.History->ListCount(), 1);
@@ -119,7 +113,7 @@ private slots:
 
     void eachStepSearchesTheCurrentText() {
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, "|ab ab");
+        Hledani& window = shownWith<Hledani>(sandbox, "|ab ab");
         window.Find->setText("ab");
         window.Command1->click();
         editBox().setText("xab");
@@ -129,7 +123,7 @@ private slots:
 
     void keysStartResetAndHide() {
         EditorSandbox sandbox;
-        Hledani& window = shownOn(sandbox, "|ab ab");
+        Hledani& window = shownWith<Hledani>(sandbox, "|ab ab");
         window.Find->setText("ab");
         QTest::keyClick(window.Find->line(), Qt::Key_Return);
         QCOMPARE(window.Label3->Caption(), "1");

@@ -1,15 +1,10 @@
 #include "editor/services/Zamena.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
-Zamena& shownOn(EditorSandbox& sandbox, const QString& markedText) {
-    startEditorWith(sandbox, markedText);
-    return ShowBesideMain<Zamena>();
-}
-
 bool ready(const Zamena& window) {
     return window.Command1->isEnabled() && window.Find->isEnabled() && window.Chage->isEnabled() &&
            window.History->isEnabled() && window.List1->isEnabled() &&
@@ -32,7 +27,7 @@ class ZamenaTest : public QObject {
 private slots:
     void firstShowingIsReadyWithTheSelection() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "x[a\r\nb]y");
+        Zamena& window = shownWith<Zamena>(sandbox, "x[a\r\nb]y");
         QCOMPARE(window.Caption(), "Záměna");
         QCOMPARE(window.parentWidget(), &windows::get<MainForm>());
         QVERIFY(ready(window));
@@ -43,7 +38,7 @@ private slots:
 
     void aFindTextWithALineBreakMatchesAcrossLines() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|ab\r\ncd");
+        Zamena& window = shownWith<Zamena>(sandbox, "|ab\r\ncd");
         startWith(window, "b\r\nc", "-");
         QCOMPARE(marked(editBox()), "a[b\r\nc]d");
         QCOMPARE(window.Label3->Caption(), "1");
@@ -57,7 +52,7 @@ private slots:
     // The next step starts one character after the replaced match's start.
     void replacingALetterByTwoCopiesFindsTheSecondCopy() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|a-a");
+        Zamena& window = shownWith<Zamena>(sandbox, "|a-a");
         startWith(window, "a", "aa");
         window.Command5->click();
         QCOMPARE(marked(editBox()), "a[a]-a");
@@ -67,7 +62,7 @@ private slots:
 
     void replaceTakesTheUsersSelection() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|ab cd ab");
+        Zamena& window = shownWith<Zamena>(sandbox, "|ab cd ab");
         startWith(window, "ab", "X");
         editBox().setSelStart(3);
         editBox().setSelLength(2);
@@ -79,7 +74,7 @@ private slots:
     // match is still inside and the one behind the selection stays.
     void theRangeFollowsSingleReplacements() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "[a a] a");
+        Zamena& window = shownWith<Zamena>(sandbox, "[a a] a");
         startWith(window, "a", "bbb", true);
         window.Command5->click();
         QCOMPARE(marked(editBox()), "bbb [a] a");
@@ -109,7 +104,7 @@ private slots:
         QFETCH(bool, matchCase);
         QFETCH(bool, selectionOnly);
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, text);
+        Zamena& window = shownWith<Zamena>(sandbox, text);
         const QString before = editBox().Text();
         window.Rozlisovat->setValue(matchCase ? 1 : 0);
         startWith(window, find, "X", selectionOnly);
@@ -125,7 +120,7 @@ private slots:
 
     void replaceAllAfterSingleReplacementsKeepsToTheSelection() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "[a a a] a");
+        Zamena& window = shownWith<Zamena>(sandbox, "[a a a] a");
         startWith(window, "a", "bbb", true);
         window.Command5->click();
         window.Command6->click();
@@ -134,7 +129,7 @@ private slots:
 
     void replaceAllWithNothingToReplaceLeavesTheDocument() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|ab");
+        Zamena& window = shownWith<Zamena>(sandbox, "|ab");
         startWith(window, "", "X");
         QSignalSpy changes(&editBox(), &RichTextBox::Change);
         window.Command6->click();
@@ -144,7 +139,7 @@ private slots:
 
     void theListsKeepFindAndReplacementTogether() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|abc");
+        Zamena& window = shownWith<Zamena>(sandbox, "|abc");
         startWith(window, "a", "1");
         window.Command4->click();
         startWith(window, "b", "2");
@@ -161,7 +156,7 @@ private slots:
 
     void escapeHidesAndKeepsTheState() {
         EditorSandbox sandbox;
-        Zamena& window = shownOn(sandbox, "|ab ab");
+        Zamena& window = shownWith<Zamena>(sandbox, "|ab ab");
         startWith(window, "ab", "X");
         QTest::keyClick(window.Chage->area(), Qt::Key_Escape);
         QVERIFY(window.isHidden());
