@@ -1,5 +1,6 @@
 #include "Kalkul.h"
 #include "KeyNumber.h"
+#include "KeypadField.h"
 #include "Prev.h"
 #include "editor/core/ErrorBox.h"
 #include "editor/core/Globals.h"
@@ -10,7 +11,6 @@
 #include "platform/Random.h"
 #include <QLocale>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -152,12 +152,9 @@ CommandButton* Kalkul::key(const QString& caption, TwipRect at, std::function<vo
 }
 
 void Kalkul::buildDisplayRow() {
-    Command22 = key("&>>", {45, 45, 360, 330}, [this] { removeCharacter(false); });
-    Cislo = addTextBox(this, "0", {420, 45, 2265, 330});
-    Cislo->setMaxLength(INT_MAX);
-    Cislo->setLocked(true);
-    Cislo->line()->setAlignment(Qt::AlignRight);
-    Command21 = key("&<<", {2730, 45, 345, 330}, [this] { removeCharacter(true); });
+    Command22 = key("&>>", {45, 45, 360, 330}, [this] { removeFirstKey(Cislo); });
+    Cislo = addKeypadField(this, "0", {420, 45, 2265, 330});
+    Command21 = key("&<<", {2730, 45, 345, 330}, [this] { removeLastKey(Cislo); });
     Command23 = key("&CE", {3090, 45, 360, 330}, [this] { Cislo->setText("0"); });
 }
 
@@ -165,10 +162,10 @@ void Kalkul::buildEntryKeys() {
     for (int digit = 1; digit <= 9; ++digit)
         cmnNumber[digit] =
             key("&" + QString::number(digit), cell((digit - 1) % 3, 2 - (digit - 1) / 3),
-                [this, digit] { enterDigit(digit); });
+                [this, digit] { enterKey(Cislo, QString::number(digit)); });
     TwipRect wide = cell(0, 3);
     wide.width = cell(1, 3).left + cell(1, 3).width - wide.left;
-    cmnNumber[0] = key("&0", wide, [this] { enterDigit(0); });
+    cmnNumber[0] = key("&0", wide, [this] { enterKey(Cislo, "0"); });
     Command11 = key("&,", cell(2, 3), [this] { enterDecimalSeparator(); });
     Command27 = key("&PI", cell(0, 4), [this] { Cislo->setText(NumberText(kPi)); });
     Command34 = key("&e", cell(1, 4), [this] { Cislo->setText(NumberText(2.718282)); });
@@ -217,20 +214,9 @@ void Kalkul::Form_Load() {
     Command20->setText("&Quit");
 }
 
-void Kalkul::enterDigit(int digit) {
-    const QString shown = Cislo->Text();
-    Cislo->setText((shown == "0" ? QString() : shown) + QString::number(digit));
-}
-
 void Kalkul::enterDecimalSeparator() {
     const QString separator = QLocale().decimalPoint();
     if (!Cislo->Text().contains(separator)) Cislo->setText(Cislo->Text() + separator);
-}
-
-void Kalkul::removeCharacter(bool last) {
-    QString shown = Cislo->Text();
-    shown = last ? shown.chopped(std::min<qsizetype>(1, shown.size())) : shown.mid(1);
-    Cislo->setText(shown.isEmpty() ? QStringLiteral("0") : shown);
 }
 
 // Below 1 whatever the rounding to single precision and seven digits.

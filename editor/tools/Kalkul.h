@@ -40,9 +40,7 @@ private:
     void buildWindowKeys();
     CommandButton* key(const QString& caption, TwipRect at, std::function<void()> click);
 
-    void enterDigit(int digit);
     void enterDecimalSeparator();
-    void removeCharacter(bool last);
     void enterRandom();
     void SetOperator(QChar op);
     void completeOperation();

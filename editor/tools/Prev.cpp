@@ -1,13 +1,12 @@
 #include "Prev.h"
 #include "Kalkul.h"
+#include "KeypadField.h"
 #include "NumberBases.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Progress.h"
 #include "editor/core/WriteBack.h"
 #include "platform/Prompts.h"
 #include <QPointer>
-#include <algorithm>
-#include <climits>
 
 namespace {
 // Digits a field takes: every unsigned 32-bit value fits.
@@ -19,24 +18,6 @@ constexpr int kFieldLeft = 1290, kFieldWidth = 1500, kBackLeft = 2820, kInsertLe
 constexpr int kConvertLeft = 2760, kRightEdge = 3915;
 int rowTop(int row) {
     return kLeft + row * kPitch;
-}
-
-TextBox* addField(QWidget* parent, const QString& text, TwipRect at) {
-    TextBox* field = addTextBox(parent, text, at);
-    field->setMaxLength(INT_MAX);
-    field->setLocked(true);
-    field->line()->setAlignment(Qt::AlignRight);
-    return field;
-}
-
-void enterKey(TextBox* field, const QString& key, int limit) {
-    const QString shown = field->Text();
-    field->setText(((shown == "0" ? QString() : shown) + key).left(limit));
-}
-
-void removeLast(TextBox* field) {
-    const QString rest = field->Text().chopped(std::min<qsizetype>(1, field->Text().size()));
-    field->setText(rest.isEmpty() ? QStringLiteral("0") : rest);
 }
 
 void tellOutOfRange() {
@@ -82,9 +63,9 @@ Prev::Prev()
 TextBox* Prev::addRow(Label*& label, const QString& caption, int top, CommandButton*& back,
                       CommandButton*& insert) {
     label = addControl<Label>(this, caption, {kLeft, top + 15, kFieldLeft - kLeft, kHeight - 15});
-    TextBox* field = addField(this, "0", {kFieldLeft, top, kFieldWidth, kHeight});
+    TextBox* field = addKeypadField(this, "0", {kFieldLeft, top, kFieldWidth, kHeight});
     back = addControl<CommandButton>(this, "<<", {kBackLeft, top, 330, kHeight});
-    connect(back, &QAbstractButton::clicked, this, [field] { removeLast(field); });
+    connect(back, &QAbstractButton::clicked, this, [field] { removeLastKey(field); });
     insert = addInsert({kInsertLeft, top, kRightEdge - kInsertLeft, kHeight}, field);
     return field;
 }
@@ -117,7 +98,7 @@ CommandButton* Prev::addInsert(TwipRect at, TextBox* field) {
 
 void Prev::buildRomanRow() {
     Label7 = addControl<Label>(this, "Římsky", {kLeft, rowTop(8) + 15, 1000, kHeight - 15});
-    Label8 = addField(this, {}, {kLeft, rowTop(9), kRightEdge - kLeft, kHeight});
+    Label8 = addKeypadField(this, {}, {kLeft, rowTop(9), kRightEdge - kLeft, kHeight});
     Command46 = addInsert({kInsertLeft, rowTop(8), kRightEdge - kInsertLeft, kHeight}, Label8);
 }
 
