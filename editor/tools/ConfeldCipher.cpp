@@ -1,7 +1,6 @@
 #include "ConfeldCipher.h"
-#include "CharCodeMap.h"
 #include "KeyNumber.h"
-#include "editor/core/TextTransforms.h"
+#include "ShiftKodCipher.h"
 #include "platform/Cp1250.h"
 #include <cmath>
 
@@ -9,18 +8,8 @@ namespace {
 // The code tables of the ten digits, forwards or backwards.
 std::array<CodeTable, 10> digitTables(int direction) {
     std::array<CodeTable, 10> tables;
-    for (int digit = 0; digit < 10; ++digit) {
-        for (int code = 0; code < 256; ++code) {
-            const QChar ch = cp1250::toUnicode(static_cast<unsigned char>(code));
-            tables[digit][code] = static_cast<unsigned char>(code);
-            const int k = cp1250::toUpper(ch).unicode() - 64;
-            if (k < 1 || k > 26) continue;
-            const int m = (k - 1 + direction * digit + 26) % 26 + 1;
-            const QChar letter(char16_t(m + 64));
-            cp1250::fromUnicode(IsNotLower(ch) ? letter : cp1250::toLower(letter),
-                                tables[digit][code]);
-        }
-    }
+    for (int digit = 0; digit < 10; ++digit)
+        tables[digit] = LetterShiftTable(direction > 0 ? digit : 26 - digit);
     return tables;
 }
 

@@ -77,17 +77,22 @@ void Formatuj::fill(const QString& selection) {
     Hz->setEnabled(!selection.isEmpty());
 }
 
-QString Formatuj::joinedLines() const {
+QStringList Formatuj::lines() const {
     QStringList lines;
     for (int i = 0; i < List1->ListCount(); ++i)
         lines << List1->List(i);
-    return lines.join(QStringLiteral("\r\n"));
+    return lines;
+}
+
+QString Formatuj::joinedLines() const {
+    return lines().join(QStringLiteral("\r\n"));
 }
 
 void Formatuj::UpdateMinLength() {
-    qsizetype shortest = List1->ListCount() > 0 ? List1->List(0).size() : 0;
-    for (int i = 1; i < List1->ListCount(); ++i)
-        shortest = std::min(shortest, List1->List(i).size());
+    const QStringList all = lines();
+    qsizetype shortest = all.isEmpty() ? 0 : all.front().size();
+    for (const QString& line : all)
+        shortest = std::min(shortest, line.size());
     Label4->setCaption(QString::number(shortest));
     Hz->setMax(int(shortest));
 }
@@ -120,8 +125,8 @@ void Formatuj::CmndDelete_Click() {
 
 void Formatuj::CmndFill_Click() {
     qsizetype longest = 0;
-    for (int i = 0; i < List1->ListCount(); ++i)
-        longest = std::max(longest, List1->List(i).size());
+    for (const QString& line : lines())
+        longest = std::max(longest, line.size());
     const QString typed = Text1->Text();
     const QChar padding = typed.isEmpty() ? QChar(u' ') : typed[0];
     rewriteLines([&](const QString& line) {

@@ -54,6 +54,7 @@ private:
     void buildList();
     void buildColumnControls();
     void buildButtons();
+    QStringList lines() const;
     // Where the column lies in a line: after p characters, or before the last p.
     qsizetype column(const QString& line) const;
     void rewriteLines(const std::function<QString(const QString&)>& rewrite);

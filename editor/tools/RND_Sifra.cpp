@@ -64,8 +64,7 @@ void RND_Sifra::buildTableControls() {
     Command4 = addControl<CommandButton>(this, "Ulož šifrovací tabulku", {2700, 5415, 2535, 375});
     Command5 = addControl<CommandButton>(this, "Zašifruj", {5280, 5415, 1815, 375});
     Command6 = addControl<CommandButton>(this, "Odšifruj", {7200, 5415, 1815, 375});
-    for (CommandButton* button : {Command4, Command5, Command6, Command8, Command9})
-        button->setEnabled(false);
+    enableTableButtons(false);
 }
 
 void RND_Sifra::buildSetup() {
@@ -104,12 +103,13 @@ void RND_Sifra::showLetterSets() {
 void RND_Sifra::showTable() {
     showCodes();
     showLetterSets();
-    enableTableButtons();
+    enableTableButtons(true);
 }
 
-void RND_Sifra::enableTableButtons() {
+// The buttons that need a table.
+void RND_Sifra::enableTableButtons(bool enabled) {
     for (CommandButton* button : {Command4, Command5, Command6, Command8, Command9})
-        button->setEnabled(true);
+        button->setEnabled(enabled);
 }
 
 void RND_Sifra::Command1_Click() {

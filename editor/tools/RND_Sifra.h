@@ -57,7 +57,7 @@ private:
     void showCodes();
     void showLetterSets();
     void showTable();
-    void enableTableButtons();
+    void enableTableButtons(bool enabled);
     // The prepared text as it was made: the box's own lines would lose lone CRs and LFs.
     void writeDocument(const std::function<QString(const QString&)>& transform);
     QString prepared_;

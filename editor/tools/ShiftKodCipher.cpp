@@ -1,5 +1,4 @@
 #include "ShiftKodCipher.h"
-#include "CharCodeMap.h"
 #include "editor/core/TextTransforms.h"
 #include "platform/Cp1250.h"
 
@@ -14,7 +13,7 @@ QChar shifted(QChar ch, int n) {
 }
 } // namespace
 
-QString ShiftLetters(const QString& text, int n) {
+CodeTable LetterShiftTable(int n) {
     CodeTable table;
     for (int code = 0; code < 256; ++code) {
         const QChar ch = cp1250::toUnicode(static_cast<unsigned char>(code));
@@ -22,6 +21,10 @@ QString ShiftLetters(const QString& text, int n) {
         cp1250::fromUnicode(shifted(ch, n), out);
         table[code] = out;
     }
-    const CharCodeMap map(table);
+    return table;
+}
+
+QString ShiftLetters(const QString& text, int n) {
+    const CharCodeMap map(LetterShiftTable(n));
     return MapShowingProgress(text, [&map](QChar ch, qsizetype) { return map(ch); });
 }
