@@ -10,12 +10,6 @@ constexpr int kFirstRow = 1530;
 int rowTop(int row) {
     return kFirstRow + row * kRow;
 }
-
-QString withoutLeadingBlanks(QString text) {
-    while (text.startsWith(u' '))
-        text.remove(0, 1);
-    return text;
-}
 } // namespace
 
 Frame::Frame()
@@ -84,10 +78,10 @@ QString Frame::attributes() const {
     if (Check7->Value() == 1) tag += attribute("FRAMEBORDER", Label13->Caption());
     if (Check9->Value() == 1) tag += attribute("BORDERCOLOR", Label8->Caption());
     if (Check8->Value() == 1) tag += attribute("FRAMESPACING", Label4->Caption());
-    if (Check1->Value() == 1) tag += attribute("SCROLLING", withoutLeadingBlanks(Combo2->Text()));
+    if (Check1->Value() == 1) tag += attribute("SCROLLING", Combo2->Text());
     if (Check3->Value() == 1)
-        tag += attribute("MARGINHEIGHT", withoutLeadingBlanks(Label12->Caption())) +
-               attribute("MARGINWIDTH", withoutLeadingBlanks(Label11->Caption()));
+        tag += attribute("MARGINHEIGHT", Label12->Caption()) +
+               attribute("MARGINWIDTH", Label11->Caption());
     if (Check2->Value() == 1) tag += " NORESIZE";
     return tag;
 }

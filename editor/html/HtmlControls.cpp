@@ -155,14 +155,26 @@ void PercentLabel::refresh() {
     setCaption(QString::number(bar_->Value()) + (percent_->Value() == 1 ? "%" : ""));
 }
 
+PercentLabel* makePercentWidth(ScrollBar* bar, CheckBox* percent, QWidget* parent) {
+    auto* label = new PercentLabel(bar, percent, parent);
+    // A lower maximum may move the bar down, which shows itself as a change of the bar.
+    auto limit = [bar, percent, label] {
+        bar->setMax(percent->Value() == 1 ? 100 : 800);
+        label->refresh();
+    };
+    QObject::connect(percent, &CheckBox::Click, label, limit);
+    limit();
+    return label;
+}
+
 QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
-                                     TwipRect first, int selected) {
+                                     TwipRect first, int selected, int step) {
     QList<OptionButton*> options;
     TwipRect at = first;
     for (const OptionChoice& choice : choices) {
         options << addControl<OptionButton>(parent, choice.caption, at);
         options.back()->Tag = choice.value;
-        at.top += 300;
+        at.top += step;
     }
     options.at(selected)->setValue(true);
     return options;

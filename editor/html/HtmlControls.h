@@ -107,15 +107,18 @@ private:
     CheckBox* percent_;
 };
 
+// A width label (PercentLabel) whose box also limits the bar to 100 per cent or 800 pixels.
+PercentLabel* makePercentWidth(ScrollBar* bar, CheckBox* percent, QWidget* parent);
+
 // One choice of an option column: the caption and the value it writes ("" for none).
 struct OptionChoice {
     QString caption;
     QString value;
 };
-// Option buttons one under the other from `first` down, each keeping its value in its Tag;
-// the button at `selected` is chosen.
+// Option buttons one under the other from `first` down, `step` twips apart, each keeping its
+// value in its Tag; the button at `selected` is chosen.
 QList<OptionButton*> addOptionColumn(QWidget* parent, const QList<OptionChoice>& choices,
-                                     TwipRect first, int selected);
+                                     TwipRect first, int selected, int step = 300);
 // The chosen button's value, "" when none is chosen: the value in its Tag, or paired with it.
 QString chosenValue(const QList<OptionButton*>& options);
 QString chosenValue(std::initializer_list<std::pair<OptionButton*, const char*>> options);

@@ -4,10 +4,9 @@
 #include "platform/ControlLayout.h"
 
 ListDialog::ListDialog(const QString& caption, const QString& tag, const QString& styleCaption,
-                       const std::vector<Style>& styles)
+                       const QList<OptionChoice>& styles)
     : HtmlDialog(caption, 6360, 4500)
-    , tag_(tag)
-    , styles_(styles) {
+    , tag_(tag) {
     buildRows();
     buildStyles(styleCaption, styles);
     buildTitle();
@@ -27,17 +26,10 @@ void ListDialog::buildRows() {
     connect(Command2, &QPushButton::clicked, this, &ListDialog::Command2_Click);
 }
 
-void ListDialog::buildStyles(const QString& caption, const std::vector<Style>& styles) {
+void ListDialog::buildStyles(const QString& caption, const QList<OptionChoice>& styles) {
     Check2 = addControl<CheckBox>(this, caption, {3240, 600, 3000, 285});
-    QList<QWidget*> buttons;
-    int top = 930;
-    for (const Style& style : styles) {
-        Options.push_back(addControl<OptionButton>(this, style.caption, {3480, top, 2760, 285}));
-        buttons << Options.back();
-        top += 330;
-    }
-    Options.front()->setValue(true);
-    governInputs(Check2, buttons);
+    Options = addOptionColumn(this, styles, {3480, 930, 2760, 285}, 0, 330);
+    governInputs(Check2, QList<QWidget*>(Options.begin(), Options.end()));
 }
 
 void ListDialog::buildTitle() {
@@ -60,11 +52,7 @@ void ListDialog::Command2_Click() {
 }
 
 QString ListDialog::openingTag() const {
-    QString attributes;
-    if (Check2->Value() == 1) {
-        for (std::size_t i = 0; i < Options.size(); ++i)
-            if (Options[i]->Value()) attributes = attribute("TYPE", styles_[i].value);
-    }
+    QString attributes = Check2->Value() == 1 ? chosenAttribute("TYPE", Options) : QString();
     if (Check3->Value() == 1) attributes += " COMPACT";
     return "<" + tag_ + attributes + ">";
 }

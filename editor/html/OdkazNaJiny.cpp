@@ -58,12 +58,8 @@ void OdkazNaJiny::writeBack() {
     QString url;
     if (Option1->Value()) url = Files->Address();
     if (Option2->Value()) url = Text1->Text();
-    QString tag = "<A HREF=\"" + url;
-    if (Check1->Value() == 1 && !Text2->Text().isEmpty()) {
-        url += "#" + Text2->Text();
-        tag += "#" + Text2->Text();
-    }
-    tag += "\"";
+    if (Check1->Value() == 1 && !Text2->Text().isEmpty()) url += "#" + Text2->Text();
+    QString tag = "<A HREF=\"" + url + "\"";
     if (Check3->Value() == 1) tag += attribute("TARGET", Combo2->Text());
     if (Check2->Value() == 1) tag += attribute("TITLE", Text3->Text());
     const QString selected = SelectedText();

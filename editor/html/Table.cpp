@@ -49,8 +49,7 @@ void Table::buildWidthAndColumns() {
     ChkPercentWidth = addControl<CheckBox>(Frame1, "&Procenta", {1140, 1320, 1200, 285});
     ChkPercentWidth->setValue(1);
     VScroll3 = placed(makeScrollBar(Frame1, Qt::Vertical, 1, 100, 10, 10), {2400, 1260, 255, 420});
-    Label5 = addControl<Label>(Frame1, {}, {2760, 1320, 720, 285});
-    connectPercentWidth(VScroll3, ChkPercentWidth, Label5);
+    Label5 = placed(makePercentWidth(VScroll3, ChkPercentWidth, Frame1), {2760, 1320, 720, 285});
     governInputs(Check1, {ChkPercentWidth, VScroll3});
     Check9 = addControl<CheckBox>(Frame1, "Table cols", {0, 1800, 2400, 285});
     Check3 = addControl<CheckBox>(Frame1, "colspec", {0, 2220, 1080, 285});

@@ -44,9 +44,8 @@ void TableCell::buildWidth() {
     Check7 = addControl<CheckBox>(this, "Šířka", {3360, 4380, 1080, 285});
     VScroll6 = placed(makeScrollBar(this, Qt::Vertical, 1, 800, 1, 10), {4500, 4320, 255, 420});
     Check8 = addControl<CheckBox>(this, "%", {4860, 4380, 600, 285});
-    Label8 = addControl<Label>(this, {}, {5520, 4380, 720, 285});
+    Label8 = placed(makePercentWidth(VScroll6, Check8, this), {5520, 4380, 720, 285});
     governInputs(Check7, {VScroll6, Check8});
-    connectPercentWidth(VScroll6, Check8, Label8);
 }
 
 QString TableCell::StartTag() const {

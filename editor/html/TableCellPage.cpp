@@ -34,14 +34,10 @@ void Table::buildCellFrame() {
     addControl<Label>(Frame9, "Text buňky :", {120, 1290, 1200, 285});
     Text4 = addTextBox(Frame9, {}, {1380, 1260, 7920, 315});
     addControl<Label>(Frame9, "Vlastnosti :", {120, 1710, 1200, 285});
-    Text3 = addTextBox(Frame9, {}, {1380, 1680, 7920, 315});
-    Text3->setLocked(true);
-    Command3 = addControl<CommandButton>(Frame9, "Edituj ...", {1380, 2100, 1215, 375});
-    Command4 = addControl<CommandButton>(Frame9, "Vynuluj", {2700, 2100, 1215, 375});
+    Text3 = addAttributeBox(Frame9, {1380, 1680, 7920, 315}, Command3, Command4);
     connect(HScroll1, &ScrollBar::Change, this, &Table::HScroll1_Change);
     connect(VScroll7, &ScrollBar::Change, this, &Table::VScroll7_Change);
     connect(Command3, &QPushButton::clicked, this, &Table::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, [this] { Text3->setText({}); });
 }
 
 void Table::buildRowFrame() {
@@ -50,13 +46,9 @@ void Table::buildRowFrame() {
     VScroll8 = placed(makeScrollBar(Frame10, Qt::Vertical, 1, 1, 1), {1380, 300, 255, 420});
     Label16 = addControl<Label>(Frame10, "1/1", {1740, 360, 720, 285});
     addControl<Label>(Frame10, "Vlastnosti :", {120, 840, 1200, 285});
-    Text5 = addTextBox(Frame10, {}, {1380, 810, 7920, 315});
-    Text5->setLocked(true);
-    Command6 = addControl<CommandButton>(Frame10, "Edituj ...", {1380, 1230, 1215, 375});
-    Command5 = addControl<CommandButton>(Frame10, "Vynuluj", {2700, 1230, 1215, 375});
+    Text5 = addAttributeBox(Frame10, {1380, 810, 7920, 315}, Command6, Command5);
     connect(VScroll8, &ScrollBar::Change, this, &Table::VScroll8_Change);
     connect(Command6, &QPushButton::clicked, this, &Table::Command6_Click);
-    connect(Command5, &QPushButton::clicked, this, [this] { Text5->setText({}); });
 }
 
 // A lower count moves the picker down with it, which loads the cell it then addresses.

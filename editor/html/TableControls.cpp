@@ -64,18 +64,14 @@ QString TableAlignment::Attributes() const {
     return text;
 }
 
-void connectPercentWidth(ScrollBar* bar, CheckBox* percent, Label* label) {
-    auto show = [bar, percent, label] {
-        label->setCaption(QString::number(bar->Value()) + (percent->Value() == 1 ? "%" : ""));
-    };
-    // A lower maximum may move the bar down, which shows itself as a change of the bar.
-    auto limit = [bar, percent, show] {
-        bar->setMax(percent->Value() == 1 ? 100 : 800);
-        show();
-    };
-    QObject::connect(bar, &ScrollBar::Change, label, show);
-    QObject::connect(percent, &CheckBox::Click, label, limit);
-    limit();
+TextBox* addAttributeBox(QWidget* parent, TwipRect at, CommandButton*& edit,
+                         CommandButton*& clear) {
+    TextBox* box = addTextBox(parent, {}, at);
+    box->setLocked(true);
+    edit = addControl<CommandButton>(parent, "Edituj ...", {at.left, at.top + 420, 1215, 375});
+    clear = addControl<CommandButton>(parent, "Vynuluj", {at.left + 1320, at.top + 420, 1215, 375});
+    QObject::connect(clear, &QPushButton::clicked, box, [box] { box->setText({}); });
+    return box;
 }
 
 // An editor open on its own is put away first and comes back modal. Closed through its title

@@ -1,6 +1,7 @@
 #pragma once
 // What the table window and its cell and row editors share: the alignment boxes of cells and
-// rows, the width in pixels or per cent, and the modal editing of attributes for a caller.
+// rows, their attribute boxes, and the modal editing of attributes for a caller.
+#include "platform/ControlLayout.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include <QWidget>
@@ -44,9 +45,9 @@ private:
     void followCharacterOption();
 };
 
-// The width label shows the bar's value, with "%" while the box is ticked; the box limits the
-// bar to 100 per cent or 800 pixels.
-void connectPercentWidth(ScrollBar* bar, CheckBox* percent, Label* label);
+// The locked box of a cell's or a row's attributes, with "Edituj ..." and "Vynuluj" under it;
+// "Vynuluj" empties the box, "Edituj ..." is the caller's to connect.
+TextBox* addAttributeBox(QWidget* parent, TwipRect at, CommandButton*& edit, CommandButton*& clear);
 
 // Shows an attribute editor modally for the caller, in the mode, with the input that the mode
 // has no use for disabled meanwhile; then the editor is back in its own mode.

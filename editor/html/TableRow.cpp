@@ -13,12 +13,8 @@ TableRow::TableRow()
     Align = placed(new TableAlignment(this),
                    {120, 660, TableAlignment::kWidthTwips, TableAlignment::kHeightTwips});
     Label3 = addControl<Label>(this, "Vlastnosti buněk:", {120, 2070, 1800, 285});
-    Text3 = addTextBox(this, {}, {1980, 2040, 4200, 315});
-    Text3->setLocked(true);
-    Command3 = addControl<CommandButton>(this, "Edituj ...", {1980, 2460, 1215, 375});
-    Command4 = addControl<CommandButton>(this, "Vynuluj", {3300, 2460, 1215, 375});
+    Text3 = addAttributeBox(this, {1980, 2040, 4200, 315}, Command3, Command4);
     connect(Command3, &QPushButton::clicked, this, &TableRow::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, [this] { Text3->setText({}); });
     makeButtons(Command1, Command2);
     placeTwips(Command1, 3660, 3420, 1215, 375);
     placeTwips(Command2, 4980, 3420, 1215, 375);

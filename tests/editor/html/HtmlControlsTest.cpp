@@ -1,5 +1,5 @@
 #include "editor/html/HtmlControls.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include "browser/frmBrowser.h"
 #include "editor/core/PathHelpers.h"
@@ -18,8 +18,7 @@ FileChoice& fileChoice(EditorSandbox& sandbox, const QString& currentFile) {
 }
 
 void choose(EditorSandbox& sandbox, FileChoice& files, const QString& path) {
-    sandbox.prompts->answerFile(QString(path).replace(u'@', AppDir));
-    files.FileChoose->click();
+    chooseFile(sandbox, files, QString(path).replace(u'@', AppDir));
 }
 } // namespace
 

@@ -65,8 +65,7 @@ private slots:
         link.Check1->setValue(1);
         link.Text1->setText("x");
         QVERIFY(!link.Command1->isEnabled());
-        sandbox.prompts->answerFile("");
-        link.Files->FileChoose->click();
+        chooseFile(sandbox, *link.Files, "");
         QVERIFY(!link.Command1->isEnabled());
         chooseFile(sandbox, *link.Files, "/w/s.css");
         QVERIFY(link.Command1->isEnabled() && link.Files->Glimvan->isEnabled());

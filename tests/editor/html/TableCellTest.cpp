@@ -1,19 +1,11 @@
 #include "editor/html/TableCell.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include <QTest>
 #include <functional>
 
 namespace {
 using Setup = std::function<void(TableCell&, EditorSandbox&)>;
-
-void choosePicture(TableCell& cell, EditorSandbox& sandbox, bool relative) {
-    CurrentFile = "/w/index.html";
-    cell.IsPicture->setValue(1);
-    cell.Files->RelativePathChk->setValue(relative ? 1 : 0);
-    sandbox.prompts->answerFile("/w/img/bg.png");
-    cell.Files->FileChoose->click();
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)

@@ -1,5 +1,5 @@
 #include "editor/html/Vytvor.h"
-#include "HtmlEditor.h"
+#include "DialogRun.h"
 #include "TestMain.h"
 #include "editor/core/TextFormat.h"
 #include "editor/html/HtmlHeader.h"
@@ -9,19 +9,9 @@
 namespace {
 using Setup = std::function<void(Vytvor&, EditorSandbox&)>;
 
-void choosePicture(Vytvor& dialog, EditorSandbox& sandbox, bool relative) {
-    CurrentFile = "/w/index.html";
-    dialog.IsPicture->setValue(1);
-    dialog.Files->RelativePathChk->setValue(relative ? 1 : 0);
-    sandbox.prompts->answerFile("/w/img/bg.png");
-    dialog.Files->FileChoose->click();
-}
-
 // The document written around the marked old text, from the line after the head's META lines.
 void runDialog(EditorSandbox& sandbox, const QString& before, const Setup& setup) {
-    startEditorWith(sandbox, before);
-    Vytvor& dialog = windows::get<Vytvor>();
-    dialog.Show(&windows::get<MainForm>());
+    Vytvor& dialog = shownWith<Vytvor>(sandbox, before);
     if (setup) setup(dialog, sandbox);
     dialog.Command1->click();
     QVERIFY(dialog.isHidden());

@@ -29,3 +29,12 @@ inline void chooseFile(EditorSandbox& sandbox, FileChoice& files, const QString&
     sandbox.prompts->answerFile(path);
     files.FileChoose->click();
 }
+
+// The picture /w/img/bg.png chosen in the dialog's file-choice group, switched on by its
+// IsPicture box, for a document at /w/index.html; shown relative or in full.
+template <class Dialog> void choosePicture(Dialog& dialog, EditorSandbox& sandbox, bool relative) {
+    CurrentFile = "/w/index.html";
+    dialog.IsPicture->setValue(1);
+    dialog.Files->RelativePathChk->setValue(relative ? 1 : 0);
+    chooseFile(sandbox, *dialog.Files, "/w/img/bg.png");
+}
