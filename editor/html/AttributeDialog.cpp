@@ -3,7 +3,9 @@
 #include "platform/ControlLayout.h"
 
 AttributeDialog::AttributeDialog(const QString& caption, int widthTwips, int heightTwips)
-    : HtmlDialog(caption, widthTwips, heightTwips) {
+    : HtmlDialog(caption, widthTwips, heightTwips) {}
+
+void AttributeDialog::buildAttributeRows() {
     Label1 = addControl<Label>(this, "Atribut tagu :", {120, 570, 1700, 285});
     Atribut = addEditCombo(this, "Atribut", {"ALIGN", "WIDTH", "HEIGHT", "SIZE", "COLOR", "URL"},
                            {1860, 540, 1740, 315}, "Jméno atributu");

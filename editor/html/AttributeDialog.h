@@ -26,6 +26,9 @@ public:
 
 protected:
     AttributeDialog(const QString& caption, int widthTwips, int heightTwips);
+    // The rows go in after the window's own first inputs, so that the tab order and the first
+    // focus start at those.
+    void buildAttributeRows();
     // A row at the end of both lists.
     void addRow(const QString& name, const QString& value);
 };

@@ -27,6 +27,7 @@ EdiTag::EdiTag()
     : AttributeDialog("HTML - přidat atribut", 5400, 4440) {
     Label8 = addControl<Label>(this, "Tag :", {120, 150, 1700, 285});
     Text1 = addTextBox(this, {}, {1860, 120, 1740, 315}, "Název tagu");
+    buildAttributeRows();
     buildValueHelpers();
     for (ListBox* list : {Atributs, Values})
         connect(list, &ListBox::Click, this, &EdiTag::copyRowIntoInputs);

@@ -10,6 +10,7 @@ Tagy::Tagy()
     Check1 = addControl<CheckBox>(this, "&Uzavřený tag", {3720, 135, 1620, 285},
                                   "Ohraničený, nebo single");
     Check1->setValue(1);
+    buildAttributeRows();
     Command3 = addControl<CommandButton>(this, "&Ok", {2700, 3420, 1215, 375}, "OK");
     Command4 = addControl<CommandButton>(this, "&Storno", {3960, 3420, 1215, 375}, "Storno");
     connectButtons(Command3, Command4);

@@ -2,6 +2,7 @@
 #include "HtmlEditor.h"
 #include "ListedRows.h"
 #include "TestMain.h"
+#include "editor/html/EdiTag.h"
 #include <QTest>
 
 namespace {
@@ -12,6 +13,15 @@ void addRows(Tagy& tags, const QString& rows) {
         tags.Hodnota->setEditText(row.section(u'=', 1));
         tags.Command1->click();
     }
+}
+
+// Which of two controls the tab order reaches first from the window.
+const QWidget* firstInTabOrder(const QWidget& window, const QWidget* one, const QWidget* other) {
+    const QWidget* at = &window;
+    do
+        at = at->nextInFocusChain();
+    while (at != one && at != other && at != &window);
+    return at;
 }
 
 void openFromMenu(const char* item) {
@@ -93,6 +103,16 @@ private slots:
         tags.Command3->click();
         QTEST(marked(editBox()), "after");
         QVERIFY(tags.isHidden());
+    }
+
+    // The tag's name comes before the attribute rows of the shared attribute dialog.
+    void tagNameIsFirstInTheTabOrder() {
+        EditorSandbox sandbox;
+        startEditorWith(sandbox, "<B>x|");
+        const Tagy& tags = windows::get<Tagy>();
+        QCOMPARE(firstInTabOrder(tags, tags.TagText, tags.Atribut), tags.TagText);
+        const EdiTag& editor = windows::get<EdiTag>();
+        QCOMPARE(firstInTabOrder(editor, editor.Text1, editor.Atribut), editor.Text1);
     }
 
     void menuInsertionUsesTheDisabledNameBoxToo() {
