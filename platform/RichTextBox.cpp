@@ -71,6 +71,14 @@ bool isLeadByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+// The range's cells, one a character, take the value; a range past the text is cut at its end.
+template <class T> void fillRange(std::vector<T>& cells, const ColourRange& range, T value) {
+    const int count = int(cells.size());
+    const int from = std::clamp(range.start, 0, count);
+    const int to = from + std::clamp(range.length, 0, count - from);
+    std::fill(cells.begin() + from, cells.begin() + to, value);
+}
+
 // The characters that take the twin style: blanks, so that words are segments of their own,
 // and every other digit, since numbers are the words that seldom repeat, while digits do.
 bool cutsSegment(char byte, long pos) {
@@ -490,14 +498,11 @@ struct RichTextBox::Impl {
         };
         const std::optional<int> otherwise = styleOfColour(format.colour);
         if (!otherwise) return false;
-        const int count = charCount();
-        std::vector<char> charStyles(static_cast<size_t>(count), char(*otherwise));
+        std::vector<char> charStyles(static_cast<size_t>(charCount()), char(*otherwise));
         for (const ColourRange& range : ranges) {
             const std::optional<int> style = styleOfColour(range.colour);
             if (!style) return false;
-            const int from = std::clamp(range.start, 0, count);
-            const int to = from + std::clamp(range.length, 0, count - from);
-            std::fill(charStyles.begin() + from, charStyles.begin() + to, char(*style));
+            fillRange(charStyles, range, char(*style));
         }
         const long bytes = length();
         const char* text = bytesAt(0, bytes);
@@ -520,13 +525,9 @@ struct RichTextBox::Impl {
     }
 
     std::vector<Rgb> colourOfEachChar(const std::vector<ColourRange>& ranges, Rgb otherwise) const {
-        const int count = charCount();
-        std::vector<Rgb> colours(static_cast<size_t>(count), otherwise);
-        for (const ColourRange& range : ranges) {
-            const int from = std::clamp(range.start, 0, count);
-            const int to = from + std::clamp(range.length, 0, count - from);
-            std::fill(colours.begin() + from, colours.begin() + to, range.colour);
-        }
+        std::vector<Rgb> colours(static_cast<size_t>(charCount()), otherwise);
+        for (const ColourRange& range : ranges)
+            fillRange(colours, range, range.colour);
         return colours;
     }
 

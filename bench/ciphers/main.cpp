@@ -6,7 +6,6 @@
 #include "editor/tools/ShiftKodCipher.h"
 #include "editor/tools/ZaKodCipher.h"
 #include <bit>
-#include <cstdio>
 
 using namespace bench;
 
@@ -55,9 +54,5 @@ int main(int argc, char** argv) {
         {"letter shift", [&] { return ShiftLetters(document, kShift); },
          [&] { return eachByte(codes, shiftedLetter); }},
     };
-    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
-    bool ok = true;
-    for (const CompareRow& row : rows)
-        ok &= reportRow(row, kRuns, kBudget);
-    return ok ? 0 : 1;
+    return reportRows(rows, kRuns, kBudget) ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
 #include "editor/services/ColorPass.h"
-#include <cstdio>
 #include <string_view>
 
 using namespace bench;
@@ -85,6 +84,5 @@ int main(int argc, char** argv) {
     const CompareRow row = {"colouring, 20 rules",
                             [] { return QString::number(ApplyColorHighlighting()); },
                             [&] { return plainSearch(codes, lower, colorScheme()); }};
-    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
-    return reportRow(row, kRuns, kBudget) ? 0 : 1;
+    return reportRows({row}, kRuns, kBudget) ? 0 : 1;
 }

@@ -81,6 +81,15 @@ inline bool reportRow(const CompareRow& row, int runs, double budget) {
     return ok;
 }
 
+// The table of the rows under its head; false when any row is.
+inline bool reportRows(const std::vector<CompareRow>& rows, int runs, double budget) {
+    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
+    bool ok = true;
+    for (const CompareRow& row : rows)
+        ok &= reportRow(row, runs, budget);
+    return ok;
+}
+
 inline void settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();

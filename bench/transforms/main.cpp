@@ -7,7 +7,6 @@
 #include "editor/core/TextTransforms.h"
 #include <QCollator>
 #include <array>
-#include <cstdio>
 
 using namespace bench;
 
@@ -98,9 +97,5 @@ int main(int argc, char** argv) {
         {"CRC", [&] { return QString::number(PairCrc(codes)); },
          [&] { return summed<2>(codes, [](const unsigned char* c) { return c[1] & c[0]; }); }},
     };
-    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
-    bool ok = true;
-    for (const CompareRow& row : rows)
-        ok &= reportRow(row, kRuns, kBudget);
-    return ok ? 0 : 1;
+    return reportRows(rows, kRuns, kBudget) ? 0 : 1;
 }

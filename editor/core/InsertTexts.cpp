@@ -15,12 +15,11 @@ QChar capital(const RandomDraw& draw) {
     return letter(draw).toUpper();
 }
 
+// A random word with its first letter a capital.
 QString capitalised(const RandomDraw& draw) {
-    const int letters = drawBetween(draw, 9, 2) - 1;
-    QString word = capital(draw);
-    for (int i = 0; i < letters; ++i)
-        word += letter(draw);
-    return word + u' ';
+    QString word = RandomWord(draw);
+    word[0] = word[0].toUpper();
+    return word;
 }
 
 QString endMark(const RandomDraw& draw) {

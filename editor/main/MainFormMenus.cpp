@@ -7,7 +7,7 @@ using namespace menus;
 void MainForm::buildMenus() {
     addRows(menuBar, {submenu("&Soubor", "mnufile", fileMenuRows()),
                       submenu("&Editace", "mnuedit", editMenuRows()),
-                      submenu("H&ledání", "mnuseek", searchMenuRows()),
+                      submenu("H&ledání", "mnuseek", searchMenuRows(), Rule::Text),
                       submenu("&Vlož", "mnusymbol", insertMenuRows()),
                       submenu("&Text", "mnutext", textMenuRows()),
                       submenu("H&tml", "MnuHTML", htmlMenuRows()),

@@ -36,9 +36,7 @@ void MainForm::Timer1_Timer() {
         enable(ruledItems_, Rule::FileName, !CurrentFile.isEmpty());
         enable(ruledItems_, Rule::ClipboardText,
                clipboard::hasText() && !clipboard::text().isEmpty());
-        const bool hasText = Text1->TextLength() != 0;
-        enable(ruledItems_, Rule::Text, hasText);
-        menuItem("mnuseek")->setEnabled(hasText); // the whole Search menu
+        enable(ruledItems_, Rule::Text, Text1->TextLength() != 0);
         enable(ruledItems_, Rule::Selection, Text1->SelLength() != 0);
         updateStatusPanels();
     } catch (const std::exception& failure) {

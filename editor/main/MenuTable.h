@@ -52,8 +52,9 @@ inline Row separator(QString name) {
     return row;
 }
 
-inline Row submenu(QString caption, QString name, std::vector<Row> rows) {
-    Row row = item(std::move(caption), std::move(name), {}, {});
+// A submenu with a rule is enabled or disabled as a whole.
+inline Row submenu(QString caption, QString name, std::vector<Row> rows, Rule rule = Rule::Always) {
+    Row row = item(std::move(caption), std::move(name), {}, {}, rule);
     row.kind = Row::Kind::Submenu;
     row.rows = std::move(rows);
     return row;

@@ -49,6 +49,24 @@ const std::vector<ColourRange> kRanges = {{0, 3, 0x0000FF}, {2, 2, 0x00FF00}, {7
 const QList<Rgb> kRangeColours = {0x0000FF, 0x0000FF, 0x00FF00, 0x00FF00,
                                   0xFF0000, 0xFF0000, 0xFF0000, 0x0000FF};
 
+// Colours the runs, which raises no Change and keeps characters 4 and 5 selected.
+template <class Colour> void colourRuns(RichTextBox& box, Colour colour) {
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    colour();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(box.SelStart(), 4);
+    QCOMPARE(box.SelLength(), 2);
+}
+
+// A text of 300 characters, each with a colour range of its own: more than there are styles.
+std::vector<ColourRange> colourPerCharacter(RichTextBox& box) {
+    box.setText(QString(300, 'a'));
+    std::vector<ColourRange> ranges;
+    for (int i = 0; i < 300; ++i)
+        ranges.push_back({i, 1, Rgb(i + 1)});
+    return ranges;
+}
+
 } // namespace
 
 class RichTextBoxTest : public QObject {
@@ -504,11 +522,7 @@ private Q_SLOTS:
     void colourRangesKeepTheOtherAttributes() {
         RichTextBox box;
         fillWithRuns(box, 20);
-        QSignalSpy changes(&box, &RichTextBox::Change);
-        box.colourRanges(kRanges, 0xFF0000);
-        QCOMPARE(changes.count(), 0);
-        QCOMPARE(box.SelStart(), 4);
-        QCOMPARE(box.SelLength(), 2);
+        colourRuns(box, [&] { box.colourRanges(kRanges, 0xFF0000); });
         for (int at = 0; at < box.TextLength(); ++at) {
             select(box, at, 1);
             QCOMPARE(box.SelColor(), kRangeColours[at]);
@@ -526,11 +540,7 @@ private Q_SLOTS:
         for (const double firstSize : {8.25, 20.0}) {
             RichTextBox box;
             fillWithRuns(box, firstSize);
-            QSignalSpy changes(&box, &RichTextBox::Change);
-            box.colourText(kRanges, 0xFF0000, false, true, "Arial");
-            QCOMPARE(changes.count(), 0);
-            QCOMPARE(box.SelStart(), 4);
-            QCOMPARE(box.SelLength(), 2);
+            colourRuns(box, [&] { box.colourText(kRanges, 0xFF0000, false, true, "Arial"); });
             for (int at = 0; at < box.TextLength(); ++at) {
                 select(box, at, 1);
                 QCOMPARE(box.SelColor(), kRangeColours[at]);
@@ -546,11 +556,7 @@ private Q_SLOTS:
     // rest of the text keeps its format.
     void colourTextOutOfStylesKeepsTheOldFormat() {
         RichTextBox box;
-        box.setText(QString(300, 'a'));
-        std::vector<ColourRange> ranges;
-        for (int i = 0; i < 300; ++i)
-            ranges.push_back({i, 1, Rgb(i + 1)});
-        box.colourText(ranges, 0, true, false, "Arial");
+        box.colourText(colourPerCharacter(box), 0, true, false, "Arial");
         select(box, 0, 1);
         QCOMPARE(box.SelColor(), Rgb(1));
         QCOMPARE(box.SelBold(), true);
@@ -561,11 +567,7 @@ private Q_SLOTS:
 
     void colourRangesOutOfStylesKeepTheOldColour() {
         RichTextBox box;
-        box.setText(QString(300, 'a'));
-        std::vector<ColourRange> ranges;
-        for (int i = 0; i < 300; ++i)
-            ranges.push_back({i, 1, Rgb(i + 1)});
-        box.colourRanges(ranges, 0);
+        box.colourRanges(colourPerCharacter(box), 0);
         select(box, 0, 1);
         QCOMPARE(box.SelColor(), Rgb(1));
         select(box, 299, 1);

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(ChecksumMessage({}).count("#0 (0)"), 4);
     }
 
-    // 9,000,000 codes of 255 sum beyond 32 bits.
+    // 9,000,000 codes of 255 sum beyond a signed 32-bit number.
     void noTextOverflows() {
         const QByteArray codes(9'000'000, char(0xFF));
         const TextChecksums sums = sumsOf(codes);

@@ -6,13 +6,6 @@
 #include <QTest>
 
 namespace {
-MainForm& editorWithSelection(EditorSandbox& sandbox, const QString& text, int start, int length) {
-    MainForm& main = sandbox.startEditor(text);
-    main.Text1->setSelStart(start);
-    main.Text1->setSelLength(length);
-    return main;
-}
-
 QString outsideClipboard() {
     return QGuiApplication::clipboard()->text();
 }
@@ -88,7 +81,7 @@ private slots:
         QFETCH(QString, outside);
         QFETCH(QString, left);
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "ab\r\ncd", 1, 4);
+        MainForm& main = sandbox.startEditor("ab\r\ncd", 1, 4);
         main.Timer1_Timer();
         main.menuItem(item)->trigger();
         QCOMPARE(outsideClipboard(), outside);
@@ -103,7 +96,7 @@ private slots:
     void pasteGoesInFrontOfTheSelection() {
         QFETCH(bool, byKey);
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "[vybráno]", 1, 7);
+        MainForm& main = sandbox.startEditor("[vybráno]", 1, 7);
         main.Show();
         QGuiApplication::clipboard()->setText("ze\nschránky");
         main.Timer1_Timer();
@@ -138,7 +131,7 @@ private slots:
 
     void pasteWithoutClipboardTextCollapsesTheSelection() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "abc", 1, 2);
+        MainForm& main = sandbox.startEditor("abc", 1, 2);
         main.menuItem("MnuAdd")->trigger();
         QCOMPARE(main.Text1->Text(), "abc");
         QCOMPARE(main.Text1->SelStart(), 1);
@@ -147,7 +140,7 @@ private slots:
 
     void toolbarPasteRunsThePaste() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "xy", 1, 1);
+        MainForm& main = sandbox.startEditor("xy", 1, 1);
         QGuiApplication::clipboard()->setText("-");
         main.Timer1_Timer();
         main.Toolbar1->Button("Paste")->trigger();
@@ -212,7 +205,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, message);
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "xa\r\nbyz", start, length);
+        MainForm& main = sandbox.startEditor("xa\r\nbyz", start, length);
         sandbox.prompts->answer(prompts::Answer::Ok);
         main.menuItem("mnucharcount")->trigger();
         const auto& asked = sandbox.prompts->asked.at(0);
@@ -224,7 +217,7 @@ private slots:
 
     void selectAllAndClearTheClipboard() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "ab\r\nc", 2, 0);
+        MainForm& main = sandbox.startEditor("ab\r\nc", 2, 0);
         QGuiApplication::clipboard()->setText("x");
         main.Timer1_Timer();
         main.menuItem("mnuallselect")->trigger();
@@ -236,7 +229,7 @@ private slots:
 
     void selectionToAndFromFiles() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "abčd", 1, 2);
+        MainForm& main = sandbox.startEditor("abčd", 1, 2);
         main.Timer1_Timer();
         sandbox.writeText("vloz.txt", "z\r\nsouboru");
         sandbox.prompts->answerFile(sandbox.path("vyber.txt")).answerFile(sandbox.path("vloz.txt"));
@@ -321,7 +314,7 @@ private slots:
 
     void checksumsOfTheWholeText() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, "abcd", 1, 1);
+        MainForm& main = sandbox.startEditor("abcd", 1, 1);
         sandbox.prompts->answer(prompts::Answer::Ok);
         main.menuItem("mnu_crc")->trigger();
         const auto& asked = sandbox.prompts->asked.at(0);

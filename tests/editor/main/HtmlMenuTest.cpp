@@ -6,15 +6,6 @@
 #include "editor/main/MainForm.h"
 #include <QTest>
 
-namespace {
-MainForm& editorWith(EditorSandbox& sandbox, const QString& text, int start, int length) {
-    MainForm& main = sandbox.startEditor(text);
-    main.Text1->setSelStart(start);
-    main.Text1->setSelLength(length);
-    return main;
-}
-} // namespace
-
 class HtmlMenuTest : public QObject {
     Q_OBJECT
 private slots:
@@ -91,7 +82,7 @@ private slots:
         const int length = int(before.indexOf(']')) - start - 1;
         before.remove('[').remove(']');
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, before, start, length);
+        MainForm& main = sandbox.startEditor(before, start, length);
         QAction* command = main.menuItem(item);
         QVERIFY(command && command->isEnabled());
         command->trigger();
@@ -104,7 +95,7 @@ private slots:
 
     void listWithNothingSelectedAsks() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "abc", 1, 0);
+        MainForm& main = sandbox.startEditor("abc", 1, 0);
         sandbox.prompts->answer(prompts::Answer::Ok);
         main.menuItem("mnu_HTML_sel_num_list")->trigger();
         QCOMPARE(sandbox.prompts->asked.at(0).text, "Vyber text");
@@ -127,14 +118,14 @@ private slots:
     void toolbarRunsTheHtmlCommands() {
         QFETCH(QString, key);
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "x", 0, 1);
+        MainForm& main = sandbox.startEditor("x", 0, 1);
         main.Toolbar1->Button(key)->trigger();
         QTEST(main.Text1->Text(), "result");
     }
 
     void tagWindowModes() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "", 0, 0);
+        MainForm& main = sandbox.startEditor("", 0, 0);
         main.menuItem("mnuatr")->trigger();
         Tagy& tags = windows::get<Tagy>();
         QCOMPARE(tags.Caption(), "HTML - atributy");
@@ -147,14 +138,14 @@ private slots:
 
     void customTagBeforeTheWindowWasOpened() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "obsah", 0, 5);
+        MainForm& main = sandbox.startEditor("obsah", 0, 5);
         main.menuItem("Mnu_Insert_Custom_Tag")->trigger();
         QCOMPARE(main.Text1->Text(), "<TAG>obsah</TAG>");
     }
 
     void removingTagsWaitsForText() {
         EditorSandbox sandbox;
-        MainForm& main = editorWith(sandbox, "", 0, 0);
+        MainForm& main = sandbox.startEditor("", 0, 0);
         main.Timer1_Timer();
         QVERIFY(!main.menuItem("mnuNoHtml")->isEnabled());
         main.Text1->setText("<p>");

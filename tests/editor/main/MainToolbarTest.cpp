@@ -7,9 +7,7 @@
 namespace {
 // The editor with "abc" and the given characters selected, after a state tick.
 MainForm& editorWithSelection(EditorSandbox& sandbox, int start, int length) {
-    MainForm& main = sandbox.startEditor("abc");
-    main.Text1->setSelStart(start);
-    main.Text1->setSelLength(length);
+    MainForm& main = sandbox.startEditor("abc", start, length);
     main.Timer1_Timer();
     return main;
 }

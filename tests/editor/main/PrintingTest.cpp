@@ -18,16 +18,22 @@ struct PrintedWord {
     QString text;
 };
 
-// The words of a PDF file with their places, as poppler's pdftotext reads them.
-std::vector<PrintedWord> printedWords(const QString& pdf) {
+// What one of poppler's tools says of a PDF file; nothing, with the test failed, when it
+// could not read it.
+QByteArray popplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess reader;
-    reader.start("pdftotext", {"-bbox", pdf, "-"});
+    reader.start(tool, arguments);
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        QTest::qFail("pdftotext could not read the printed file", __FILE__, __LINE__);
+        QTest::qFail(qPrintable(tool + " could not read the printed file"), __FILE__, __LINE__);
         return {};
     }
+    return reader.readAllStandardOutput();
+}
+
+// The words of a PDF file with their places, as poppler's pdftotext reads them.
+std::vector<PrintedWord> printedWords(const QString& pdf) {
     std::vector<PrintedWord> words;
-    QXmlStreamReader xml(reader.readAllStandardOutput());
+    QXmlStreamReader xml(popplerOutput("pdftotext", {"-bbox", pdf, "-"}));
     int page = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
@@ -62,14 +68,8 @@ QStringList printedLines(const QString& pdf) {
 
 // The names of the fonts in a PDF file, as poppler's pdffonts lists them.
 QStringList printedFonts(const QString& pdf) {
-    QProcess reader;
-    reader.start("pdffonts", {pdf});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        QTest::qFail("pdffonts could not read the printed file", __FILE__, __LINE__);
-        return {};
-    }
     QStringList names;
-    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
+    const QStringList lines = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split('\n');
     for (const QString& line : lines.mid(2))
         if (!line.isEmpty()) names << line.section(' ', 0, 0);
     return names;

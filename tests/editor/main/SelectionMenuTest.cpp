@@ -8,9 +8,7 @@
 
 namespace {
 MainForm& editorWithSelection(EditorSandbox& sandbox, const QString& text, int start, int length) {
-    MainForm& main = sandbox.startEditor(text);
-    main.Text1->setSelStart(start);
-    main.Text1->setSelLength(length);
+    MainForm& main = sandbox.startEditor(text, start, length);
     main.Timer1_Timer();
     return main;
 }

@@ -105,6 +105,13 @@ public:
         main.Text1->setText(text);
         return main;
     }
+    // The same, with that part of the text selected.
+    MainForm& startEditor(const QString& text, int selStart, int selLength) {
+        MainForm& main = startEditor(text);
+        main.Text1->setSelStart(selStart);
+        main.Text1->setSelLength(selLength);
+        return main;
+    }
 
     QTemporaryDir dir;
     ScriptedScope prompts;
