@@ -12,6 +12,7 @@
 #include "editor/files/Previews.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/services/ColorFile.h"
+#include "editor/services/Maker.h"
 #include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
@@ -218,7 +219,7 @@ void Main(const QString& arguments) {
     if (ProcessEnding()) return;
     splash().showAction("Aplikuji konfiguraci");
     applySettings(main);
-    splash().Label9->setCaption("Licencováno : " + Settings.UserName);
+    splash().Label9->setCaption(LicenseeLine());
     if (!Settings.ShowStartScreen) splash().Check1->setValue(1);
     readAutosaveFiles();
     if (ProcessEnding()) return;

@@ -36,11 +36,6 @@ QStringList entriesOf(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-mode_t modeOf(const QString& path) {
-    struct stat info = {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 // Files of the process may grow to `limit` bytes only, and a write beyond fails instead of
 // ending the process, until the scope ends.
 class FileSizeLimit {

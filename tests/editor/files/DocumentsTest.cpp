@@ -42,11 +42,6 @@ QStringList recentlyUsed() {
     return paths;
 }
 
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
 // The editor as the user finds it after a start: an empty first tab, no file.
 class Editor {
 public:

@@ -233,9 +233,7 @@ private slots:
         const mode_t saved = ::umask(022);
         AddToRecentDocuments(sandbox.path("a.txt"));
         ::umask(saved);
-        struct stat info = {};
-        QVERIFY(::stat(QFile::encodeName(listPath()).constData(), &info) == 0);
-        QTEST(int(info.st_mode & 07777), "after");
+        QTEST(int(modeOf(listPath())), "after");
         QVERIFY(readList().contains("qovrixzul"));
     }
 };

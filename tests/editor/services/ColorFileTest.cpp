@@ -5,7 +5,6 @@
 #include "editor/core/Closing.h"
 #include "editor/services/ColorControl.h"
 #include <QtEndian>
-#include <sys/stat.h>
 
 namespace {
 // One record as the format lays it out, built without the program's encoder.
@@ -41,12 +40,6 @@ QByteArray threeRulesFile() {
     return header(0x0000FF, cp1250::encode("Značky\r\nHTML"), cp1250::encode("Šárka"), "#563412") +
            record(0x00FF00, "<", ">") + record(0xFF0000, " <!-- ", "-->") +
            record(0x808080, "\"", "\"");
-}
-
-mode_t modeOf(const QString& path) {
-    struct stat info = {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 0777;
 }
 } // namespace
 

@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,9 +53,7 @@ private slots:
         QCOMPARE(notes.Text1->Text(), QString());
         closeNotes(notes);
         QCOMPARE(sandbox.read("notes.dat"), QByteArray(10, '\0'));
-        struct stat info = {};
-        QCOMPARE(::stat(QFile::encodeName(sandbox.path("notes.dat")).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QCOMPARE(modeOf(sandbox.path("notes.dat")), mode_t(0600));
         QVERIFY(sandbox.prompts->asked.empty());
     }
 

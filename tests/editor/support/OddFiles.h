@@ -48,3 +48,9 @@ inline QString whatIsAt(const QString& path) {
     if (S_ISDIR(info.st_mode)) return "folder";
     return QString("file of %1 bytes").arg(info.st_size);
 }
+
+// The permission bits of the file at the path; 0 when there is none.
+inline mode_t modeOf(const QString& path) {
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
