@@ -1,78 +1,11 @@
 #include "SettingsRecord.h"
+#include "RecordFields.h"
 #include "platform/Cp1250.h"
-#include <QtEndian>
 #include <new>
 #include <sodium.h>
 #include <stdexcept>
 
 namespace {
-
-constexpr qsizetype kMaxStringBytes = 0xFFFF;
-constexpr std::uint16_t kTrue = 0xFFFF;
-
-class Writer {
-public:
-    QByteArray bytes;
-
-    void int32(std::int32_t value) { put(value); }
-    void uint8(std::uint8_t value) { bytes.append(char(value)); }
-    void boolean(bool value) { put(value ? kTrue : std::uint16_t(0)); }
-    // A text longer than the 16-bit count can describe is cut at 65,535 bytes.
-    void string(const QString& text) {
-        const QByteArray encoded = cp1250::encode(text).left(kMaxStringBytes);
-        put(std::uint16_t(encoded.size()));
-        bytes.append(encoded);
-    }
-
-private:
-    template <typename T> void put(T value) {
-        char raw[sizeof(T)];
-        qToLittleEndian(value, raw);
-        bytes.append(raw, sizeof(T));
-    }
-};
-
-// Reads fields in order; once a field does not fit in what is left, it and every later
-// field stay as they are (cleared), and nothing past the end is touched.
-class Reader {
-public:
-    explicit Reader(const QByteArray& bytes)
-        : bytes_(bytes) {}
-
-    void int32(std::int32_t& field) { get(field); }
-    void uint8(std::uint8_t& field) { get(field); }
-    void boolean(bool& field) {
-        std::uint16_t raw = 0;
-        if (get(raw)) field = raw != 0;
-    }
-    void string(QString& field) {
-        std::uint16_t count = 0;
-        if (!get(count)) return;
-        if (!has(count)) {
-            failed_ = true;
-            return;
-        }
-        field = cp1250::decode(bytes_.mid(position_, count));
-        position_ += count;
-    }
-
-private:
-    bool has(qsizetype count) const { return bytes_.size() - position_ >= count; }
-
-    template <typename T> bool get(T& field) {
-        if (failed_ || !has(sizeof(T))) {
-            failed_ = true;
-            return false;
-        }
-        field = qFromLittleEndian<T>(bytes_.constData() + position_);
-        position_ += sizeof(T);
-        return true;
-    }
-
-    const QByteArray& bytes_;
-    qsizetype position_ = 0;
-    bool failed_ = false;
-};
 
 // One list of the fields in file order, used for both directions.
 template <typename Io, typename Record> void visitFields(Io& io, Record& r) {
@@ -110,14 +43,14 @@ void ensureSodium() {
 } // namespace
 
 QByteArray encodeSettings(const SettingsRecord& record) {
-    Writer writer;
+    RecordWriter writer;
     visitFields(writer, record);
     return writer.bytes;
 }
 
 SettingsRecord decodeSettings(const QByteArray& bytes) {
     SettingsRecord record;
-    Reader reader(bytes);
+    RecordReader reader(bytes);
     visitFields(reader, record);
     return record;
 }

@@ -1,13 +1,11 @@
 #include "CipherTable.h"
+#include "editor/core/RecordFields.h"
 #include "editor/core/TextTransforms.h"
-#include "platform/Cp1250.h"
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kCountMost = 0xFFFF;
-
 QChar symbolChar(int symbol) {
     if (symbol < 26) return QChar(u'A' + symbol);
     return QChar(std::array<char16_t, 3>{u' ', u'\r', u'\n'}[symbol - 26]);
@@ -45,39 +43,6 @@ QString formatted(double value, int decimals) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
 }
-
-void appendCounted(QByteArray& bytes, const QString& text) {
-    const QByteArray coded = cp1250::encode(text).left(kCountMost);
-    bytes += char(coded.size() & 0xFF);
-    bytes += char(coded.size() >> 8);
-    bytes += coded;
-}
-
-// Reads the record's parts in order; any count past the end fails the whole read.
-class RecordReader {
-public:
-    explicit RecordReader(const QByteArray& bytes)
-        : bytes_(bytes) {}
-    std::optional<QString> counted() {
-        if (left() < 2) return std::nullopt;
-        const auto* at = reinterpret_cast<const unsigned char*>(bytes_.constData() + at_);
-        const qsizetype count = at[0] | (at[1] << 8);
-        at_ += 2;
-        if (left() < count) return std::nullopt;
-        const QString text = cp1250::decode(bytes_.mid(at_, count));
-        at_ += count;
-        return text;
-    }
-    std::optional<quint8> byte() {
-        if (left() < 1) return std::nullopt;
-        return quint8(bytes_[at_++]);
-    }
-
-private:
-    qsizetype left() const { return bytes_.size() - at_; }
-    const QByteArray& bytes_;
-    qsizetype at_ = 0;
-};
 
 bool codesAreSound(const CipherTableRecord& table) {
     for (int s = 0; s < kTableSymbols; ++s) {
@@ -199,33 +164,29 @@ QString BalanceFigures(const CipherTableRecord& table) {
 }
 
 QByteArray EncodeTable(const CipherTableRecord& table) {
-    QByteArray bytes;
+    RecordWriter writer;
     for (const QString& code : table.Codes)
-        appendCounted(bytes, code);
-    bytes += char(table.Depth);
-    appendCounted(bytes, table.OneLetters);
-    appendCounted(bytes, table.ZeroLetters);
-    appendCounted(bytes, table.TableNote);
-    return bytes;
+        writer.string(code);
+    writer.uint8(std::uint8_t(table.Depth));
+    writer.string(table.OneLetters);
+    writer.string(table.ZeroLetters);
+    writer.string(table.TableNote);
+    return writer.bytes;
 }
 
 std::optional<CipherTableRecord> DecodeTable(const QByteArray& bytes) {
     RecordReader reader(bytes);
     CipherTableRecord table;
-    for (QString& code : table.Codes) {
-        const auto read = reader.counted();
-        if (!read) return std::nullopt;
-        code = *read;
-    }
-    const auto depth = reader.byte();
-    const auto one = reader.counted();
-    const auto zero = reader.counted();
-    const auto note = reader.counted();
-    if (!depth || !one || !zero || !note) return std::nullopt;
-    table.Depth = *depth;
-    table.OneLetters = *one;
-    table.ZeroLetters = *zero;
-    table.TableNote = *note;
+    for (QString& code : table.Codes)
+        reader.string(code);
+    std::uint8_t depth = 0;
+    reader.uint8(depth);
+    reader.string(table.OneLetters);
+    reader.string(table.ZeroLetters);
+    reader.string(table.TableNote);
+    // Any count past the end fails the whole read.
+    if (reader.failed()) return std::nullopt;
+    table.Depth = depth;
     if (!isSound(table)) return std::nullopt;
     return table;
 }
