@@ -12,19 +12,12 @@ Hr::Hr()
     Check2 = addControl<CheckBox>(this, "%", {2040, 1140, 600, 285});
     Check2->setValue(1);
     VScroll1 = placed(makeScrollBar(this, Qt::Vertical, 1, 100, 1, 10), {2160, 420, 255, 600});
-    Label1 = placed(new PercentLabel(VScroll1, Check2, this), {2520, 570, 720, 285});
+    Label1 = placed(makePercentWidth(VScroll1, Check2, this), {2520, 570, 720, 285});
     governInputs(Check1, {Check2, VScroll1});
-    connect(Check2, &CheckBox::Click, this, &Hr::Check2_Click);
     Shader = addControl<CheckBox>(this, "Bez &stínu", {240, 1740, 1680, 285});
     makeButtons(Command1, Command2);
     placeTwips(Command1, 2880, 1620, 1095, 375);
     placeTwips(Command2, 2880, 2100, 1095, 375);
-}
-
-// Percent runs the width to 100, pixels to 800.
-void Hr::Check2_Click() {
-    VScroll1->setMax(Check2->Value() == 1 ? 100 : 800);
-    Label1->refresh();
 }
 
 void Hr::writeBack() {

@@ -19,8 +19,6 @@ public:
     CommandButton* Command1;
     CommandButton* Command2;
 
-    void Check2_Click();
-
 protected:
     void writeBack() override;
 };

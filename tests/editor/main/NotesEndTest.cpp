@@ -9,11 +9,6 @@
 #include <csignal>
 
 namespace {
-void typeInto(Poznamka& notes, const QString& text) {
-    notes.Text1->setFocus();
-    QTest::keyClicks(notes.Text1, text);
-}
-
 Poznamka& startAlone(EditorSandbox& sandbox) {
     sandbox.writeSettings();
     Main("-NOTE");

@@ -26,11 +26,6 @@ void showPage(Poznamka& notes, int page) {
     notes.TabStrip1->tabBar()->setCurrentIndex(page - 1);
 }
 
-void typeInto(Poznamka& notes, const QString& text) {
-    notes.Text1->setFocus();
-    QTest::keyClicks(notes.Text1, text);
-}
-
 void closeNotes(Poznamka& notes) {
     notes.Toolbar1->Button("Close")->trigger();
     QVERIFY(!windows::isLoaded<Poznamka>());

@@ -1,5 +1,6 @@
 #include "editor/tools/RND_Sifra.h"
 #include "HtmlEditor.h"
+#include "ListedRows.h"
 #include "TestMain.h"
 #include "editor/tools/CipherTable.h"
 #include <QDir>
@@ -34,16 +35,9 @@ QByteArray handTableFile() {
            counted("Pozn\xE1mka \xE8. 1");
 }
 
-QStringList lines(const ListBox* list) {
-    QStringList all;
-    for (int i = 0; i < list->ListCount(); ++i)
-        all << list->List(i);
-    return all;
-}
-
 // What the window shows of its table.
 QStringList shown(const RND_Sifra& window) {
-    return lines(window.List1) + lines(window.List2) +
+    return rowsOf(window.List1) + rowsOf(window.List2) +
            QStringList{window.Text2->Text(), window.Label6->Caption()};
 }
 
