@@ -1,10 +1,18 @@
 #include "ControlLayout.h"
+#include <climits>
 
 TextBox* addTextBox(QWidget* parent, const QString& text, TwipRect at, const QString& tip,
                     bool multiline) {
     auto* box = new TextBox(parent, multiline);
     box->setText(text);
     return placed(box, at, tip);
+}
+
+TextBox* addLockedBox(QWidget* parent, const QString& text, TwipRect at) {
+    TextBox* box = addTextBox(parent, text, at);
+    box->setMaxLength(INT_MAX);
+    box->setLocked(true);
+    return box;
 }
 
 namespace {

@@ -25,6 +25,8 @@ Control* addControl(QWidget* parent, const QString& caption, TwipRect at, const 
 // A single-line text box, or a multi-line one, starting with the text.
 TextBox* addTextBox(QWidget* parent, const QString& text, TwipRect at, const QString& tip = {},
                     bool multiline = false);
+// A single-line box of any length that the program fills and the user cannot type into.
+TextBox* addLockedBox(QWidget* parent, const QString& text, TwipRect at);
 // A drop-down list of the items, nothing chosen.
 ComboBox* addComboBox(QWidget* parent, const QStringList& items, TwipRect at,
                       const QString& tip = {});

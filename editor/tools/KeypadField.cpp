@@ -8,9 +8,7 @@ void showAtLeastZero(TextBox* field, const QString& text) {
 } // namespace
 
 TextBox* addKeypadField(QWidget* parent, const QString& text, TwipRect at) {
-    TextBox* field = addTextBox(parent, text, at);
-    field->setMaxLength(INT_MAX);
-    field->setLocked(true);
+    TextBox* field = addLockedBox(parent, text, at);
     field->line()->setAlignment(Qt::AlignRight);
     return field;
 }

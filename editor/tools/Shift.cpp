@@ -3,22 +3,12 @@
 #include "platform/ControlLayout.h"
 #include "platform/Windows.h"
 #include <algorithm>
-#include <climits>
-
-namespace {
-TextBox* addLockedBox(QWidget* parent, TwipRect at) {
-    TextBox* box = addTextBox(parent, {}, at);
-    box->setMaxLength(INT_MAX);
-    box->setLocked(true);
-    return box;
-}
-} // namespace
 
 Shift::Shift()
     : DocumentDialog("Shift textu", 4800, 1800) {
     Label1[0] = addControl<Label>(this, "T e x t  :", {120, 150, 1000, 255});
-    Orig = addLockedBox(this, {1200, 120, 3480, 315});
-    Text1 = addLockedBox(this, {1200, 480, 3480, 315});
+    Orig = addLockedBox(this, {}, {1200, 120, 3480, 315});
+    Text1 = addLockedBox(this, {}, {1200, 480, 3480, 315});
     Label1[1] = addControl<Label>(this, "Posun o :", {120, 900, 1000, 255});
     HScroll1 = placed(new ScrollBar(Qt::Horizontal, this), {1200, 900, 2760, 255});
     HScroll1->setMin(1);
