@@ -143,13 +143,34 @@ private slots:
         QCOMPARE(CurrentFile, QString());
     }
 
-    void tooLongAutosaveFileSurvivesTheExit() {
+    // The slot of a file too long to load starts empty; what the user puts there goes beside it.
+    void tooLongAutosaveFileIsToldAndSurvivesTheExit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left empty") << QString();
+        QTest::newRow("typed into") << "nový text";
+    }
+    void tooLongAutosaveFileIsToldAndSurvivesTheExit() {
+        QFETCH(QString, typed);
         EditorSandbox sandbox;
         const QByteArray big(kMaxDocumentBytes + 1, 'x');
-        sandbox.write("autosave_qovrix_zul2.txt", big);
-        MainForm& main = sandbox.startEditor();
+        sandbox.write("autosave_qovrix_zul1.txt", big);
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        MainForm& main = sandbox.startEditor(typed);
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
+        QVERIFY(sandbox.prompts->asked[0].text.contains(sandbox.path("autosave_qovrix_zul1.txt") +
+                                                        " (příliš velký)"));
+        main.setCaption("Qovrix Zul ()");
+        if (!typed.isEmpty()) sandbox.prompts->answer(prompts::Answer::Ok);
         main.close();
-        QCOMPARE(sandbox.read("autosave_qovrix_zul2.txt").size(), big.size());
+        QCOMPARE(sandbox.endings, 1);
+        QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), big);
+        QCOMPARE(QFile::exists(AutosaveAsidePath(1)), !typed.isEmpty());
+        if (typed.isEmpty()) return;
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(2));
+        QVERIFY(sandbox.prompts->asked[1].text.contains(AutosaveAsidePath(1)));
+        QFile aside(AutosaveAsidePath(1));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), cp1250::encode(typed));
     }
 
     void unwritableAutosaveIsReportedOnceAndTheExitGoesOn() {
