@@ -13,6 +13,7 @@
 #include "editor/files/RecentFiles.h"
 #include "editor/services/ColorFile.h"
 #include "editor/services/Maker.h"
+#include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
@@ -222,6 +223,9 @@ void Main(const QString& arguments) {
     splash().showAction("Nahrávám hlavní konfiguraci ze souboru " + SettingsFilePath());
     MainForm& main = windows::get<MainForm>();
     if (!ReadSettingsFile()) firstRun();
+    if (ProcessEnding()) return;
+    // Nothing of the documents is read while another instance is locked.
+    LockWhileAnotherIsLocked();
     if (ProcessEnding()) return;
     announceVersionChange();
     if (ProcessEnding()) return;
