@@ -55,7 +55,8 @@ void keepSlot(int slot, const QString& text, AutosaveOutcome& outcome) {
     // A file that is no readable regular file is written over: the write says what failed.
     if ((!now.readable && !now.tooLong) || (now.readable && now.digest == saved.digest))
         return writeSlot(slot, bytes, outcome);
-    // Another instance wrote the file since; this one's text goes beside it, if it is new.
+    // Another instance wrote the file since (a text too long to load, too); this one's text goes
+    // beside it, if it is new.
     const bool unchangedHere = mine == saved.digest || (text.isEmpty() && !saved.digest);
     if (!unchangedHere) keepAside(slot, bytes, outcome);
 }

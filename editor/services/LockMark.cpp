@@ -48,8 +48,8 @@ QByteArray LockMarkOf(qint64 pid) {
     return start.isEmpty() ? QByteArray() : QByteArray::number(pid) + ' ' + start + '\n';
 }
 
-bool LeaveLockMark() {
-    return writeFileSafely(LockMarkPath(ownPid()), LockMarkOf(ownPid())) == 0;
+void LeaveLockMark() {
+    writeFileSafely(LockMarkPath(ownPid()), LockMarkOf(ownPid()));
 }
 
 void RemoveLockMark() {
@@ -59,7 +59,7 @@ void RemoveLockMark() {
 bool AnotherInstanceLocked() {
     bool locked = false;
     const QDir folder(AppDir);
-    for (const QString& name : folder.entryList({kMarkPrefix + "*"}, QDir::Files | QDir::System)) {
+    for (const QString& name : folder.entryList({kMarkPrefix + "*"}, QDir::Files)) {
         const QString path = folder.filePath(name);
         if (path == LockMarkPath(ownPid())) continue;
         if (markIsAlive(path))

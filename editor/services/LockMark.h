@@ -9,8 +9,8 @@
 QString LockMarkPath(qint64 pid);
 // The mark's content for a running process; "" when there is no such process.
 QByteArray LockMarkOf(qint64 pid);
-// Writes this process's mark; false when it could not be written.
-bool LeaveLockMark();
+// Writes this process's mark; where it cannot be written, only this instance is locked.
+void LeaveLockMark();
 void RemoveLockMark();
 // True when another running instance left its mark; stale marks are removed.
 bool AnotherInstanceLocked();

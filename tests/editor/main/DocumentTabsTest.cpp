@@ -173,6 +173,22 @@ private slots:
         QCOMPARE(aside.readAll(), cp1250::encode(typed));
     }
 
+    // Another instance left a text too long to load since this one started: it stays.
+    void anAutosaveFileGrownTooLongMeanwhileIsKept() {
+        EditorSandbox sandbox;
+        sandbox.write("autosave_qovrix_zul1.txt", "staré");
+        MainForm& main = sandbox.startEditor("nové");
+        const QByteArray big(kMaxDocumentBytes + 1, 'x');
+        sandbox.write("autosave_qovrix_zul1.txt", big);
+        main.setCaption("Qovrix Zul ()");
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        main.close();
+        QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), big);
+        QFile aside(AutosaveAsidePath(1));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), cp1250::encode("nové"));
+    }
+
     void unwritableAutosaveIsReportedOnceAndTheExitGoesOn() {
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor();
