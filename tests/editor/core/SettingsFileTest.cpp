@@ -21,7 +21,6 @@ private slots:
         AppVersion = ProgramVersion();
         const QString path = SettingsFilePath();
         if (bound == -1) {
-            if (::geteuid() == 0) QSKIP("root reads every file");
             sandbox.writeSettings();
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0200) == 0);
         } else {
@@ -31,7 +30,11 @@ private slots:
         const mode_t modeBefore = modeOf(path);
         Settings.MainWidth = 1234;
         sandbox.prompts->answer(prompts::Answer::Ok);
-        QVERIFY(ReadSettingsFile());
+        {
+            std::optional<OpeningAsNobody> unreadable;
+            if (bound == -1) unreadable.emplace();
+            QVERIFY(ReadSettingsFile());
+        }
         QVERIFY(sandbox.prompts.done());
         const ScriptedPrompts::Asked& message = sandbox.prompts->asked.at(0);
         const QString problem = bound == -1                  ? " nelze přečíst!"

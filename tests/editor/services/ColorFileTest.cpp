@@ -185,7 +185,6 @@ private slots:
         EditorSandbox sandbox;
         const QString path = DefaultColorFilePath();
         if (bound == -1) {
-            if (::geteuid() == 0) QSKIP("root reads every file");
             sandbox.write("default.qcd", threeRulesFile());
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0200) == 0);
         } else if (bound == -2) {
@@ -196,7 +195,12 @@ private slots:
         const QString before = whatIsAt(path);
         const mode_t modeBefore = modeOf(path);
         sandbox.prompts->answer(prompts::Answer::Ok);
-        sandbox.startEditor();
+        if (bound == -1) { // as start-up loads it, but only this file unreadable
+            const OpeningAsNobody unreadable;
+            LoadColorDefinitions(path);
+        } else {
+            sandbox.startEditor();
+        }
         QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
         QCOMPARE(sandbox.prompts->asked[0].title, "Barvy");
         QVERIFY(sandbox.prompts->asked[0].text.contains(path));
