@@ -927,17 +927,16 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+// A drag inside the box carries what the clipboard would.
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText();
+    return clipboard::hasTextIn(source);
 }
 
 QByteArray RichTextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
     rectangular = false;
-    return clipboard::fromOutside(source->text()).toUtf8();
+    return clipboard::textOf(source).toUtf8();
 }
 
 QMimeData* RichTextBox::toMimeData(const QByteArray& text, bool) const {
-    auto* mime = new QMimeData;
-    mime->setText(clipboard::toOutside(QString::fromUtf8(text)));
-    return mime;
+    return clipboard::mimeDataFor(QString::fromUtf8(text));
 }

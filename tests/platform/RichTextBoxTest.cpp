@@ -1,5 +1,7 @@
 #include "platform/RichTextBox.h"
+#include "ExactBytes.h"
 #include "TestMain.h"
+#include "platform/Clipboard.h"
 #include "platform/Cp1250.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using Action = std::function<void(RichTextBox&)>;
 using Reading = std::function<QVariant(const RichTextBox&)>;
@@ -27,6 +30,12 @@ void select(RichTextBox& box, int start, int length) {
     box.setSelStart(start);
     box.setSelLength(length);
 }
+
+// The box's own drag data, as it makes it when the user drags a selection.
+class DraggingBox : public RichTextBox {
+public:
+    QMimeData* dragged(const QString& text) const { return toMimeData(text.toUtf8(), false); }
+};
 
 void type(RichTextBox& box, const QString& text) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
@@ -336,16 +345,32 @@ private Q_SLOTS:
         QCOMPARE(changes, 1);
     }
 
-    void copyGivesLfAndPastesBackExactly() {
-        const QString copied = bytes("a\r\nb\rc\0d\n", 9);
+    void copyAndPasteInsideGiveBackTheBytes_data() { addExactByteRows(); }
+    void copyAndPasteInsideGiveBackTheBytes() {
+        QFETCH(QString, text);
         RichTextBox box;
-        box.setText(copied);
-        select(box, 0, copied.size());
+        box.setText(text);
+        select(box, 0, int(text.size()));
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), bytes("a\nb\rc\0d\n", 8));
-        box.setSelStart(copied.size());
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard::toOutside(text));
+        box.setSelStart(int(text.size()));
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box.Text(), copied + bytes("a\r\nb\rc\0d\r\n", 10));
+        QCOMPARE(box.Text(), text + text);
+        select(box, 0, int(text.size()) * 2);
+        QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString());
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.Text(), text + text);
+    }
+
+    // A drag carries what a copy does.
+    void aDragCarriesTheBytes_data() { addExactByteRows(); }
+    void aDragCarriesTheBytes() {
+        QFETCH(QString, text);
+        DraggingBox box;
+        const std::unique_ptr<QMimeData> dragged(box.dragged(text));
+        QCOMPARE(dragged->data(clipboard::kCodePageFormat), cp1250::encode(text));
+        QCOMPARE(dragged->text(), clipboard::toOutside(text));
     }
 
     void formatOfRanges_data() {
