@@ -373,6 +373,30 @@ private Q_SLOTS:
         QCOMPARE(dragged->text(), clipboard::toOutside(text));
     }
 
+    // A drop of the program's own data keeps its bytes, as one change, the text selected.
+    void aDropOfTheProgramsBytesKeepsThem_data() { addExactByteRows(); }
+    void aDropOfTheProgramsBytesKeepsThem() {
+        QFETCH(QString, text);
+        DraggingBox box;
+        box.resize(300, 200);
+        box.show();
+        box.setText("ab");
+        int changes = 0;
+        connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
+        const std::unique_ptr<QMimeData> dragged(box.dragged(text));
+        const QPoint start(1, 1);
+        QDragEnterEvent enter(start, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        QDropEvent drop(start, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(box.Text(), text + "ab");
+        QCOMPARE(box.SelText(), text);
+        QCOMPARE(changes, 1);
+        box.undo();
+        QCOMPARE(box.Text(), "ab");
+    }
+
     void formatOfRanges_data() {
         QTest::addColumn<Action>("set");
         QTest::addColumn<Reading>("read");
