@@ -74,6 +74,10 @@ QString privateSharedTempFolder() {
     return folder;
 }
 
+QString hexadecimalNumber() {
+    return QString::number(QRandomGenerator::global()->generate(), 16).toUpper();
+}
+
 QString userTempFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return isWritableFolder(runtime) ? runtime : privateSharedTempFolder();
@@ -157,14 +161,14 @@ QString TrimAtNull(const QString& text) {
 QString TempFileName(const QString& extension) {
     const QString folder = userTempFolder();
     if (folder.isEmpty() || extension.contains(kSeparator)) return {};
-    constexpr int kAttempts = 100;
+    constexpr int kAttempts = 100; // a number another file took is drawn again
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QString path = folder + QStringLiteral("/qtx") +
-                             QString::number(QRandomGenerator::global()->generate(), 16).toUpper() +
-                             u'.' + extension;
+        const QString path =
+            folder + QStringLiteral("/qtx") + hexadecimalNumber() + u'.' + extension;
         const int fd = open(QFile::encodeName(path).constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            fchmod(fd, 0600); // whatever the umask took away
             close(fd);
             return path;
         }

@@ -290,6 +290,15 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
     }
 
+    void tempFileNameIsReadAndWrittenByTheUserWhateverTheUmask() {
+        QTemporaryDir runtimeDir;
+        EnvScope xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+        const mode_t before = umask(0277);
+        const QString path = TempFileName("html");
+        umask(before);
+        QCOMPARE(modeOf(path), mode_t(0600));
+    }
+
     // A link or another user's folder where ours belongs must not receive the file.
     void tempFileNameRefusesAForeignFolder_data() {
         QTest::addColumn<bool>("link"); // else a folder of another user
