@@ -37,6 +37,19 @@ public:
     QMimeData* dragged(const QString& text) const { return toMimeData(text.toUtf8(), false); }
 };
 
+// A drag from elsewhere entering the shown box and dropped at its first character; whether
+// the box took it.
+bool dropAtTheStart(RichTextBox& box, const QMimeData& data) {
+    box.resize(300, 200);
+    box.show();
+    const QPoint start(1, 1);
+    QDragEnterEvent enter(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &enter);
+    QDropEvent drop(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &drop);
+    return drop.isAccepted();
+}
+
 void type(RichTextBox& box, const QString& text) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&box, &key);
@@ -329,18 +342,12 @@ private Q_SLOTS:
 
     void dropFromOutsideGetsCrLf() {
         RichTextBox box;
-        box.resize(300, 200);
-        box.show();
         box.setText("ab");
         int changes = 0;
         connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
         QMimeData dropped;
         dropped.setText(QStringLiteral("x\ny中"));
-        const QPoint start(1, 1);
-        QDragEnterEvent enter(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &enter);
-        QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &drop);
+        QVERIFY(dropAtTheStart(box, dropped));
         QCOMPARE(box.Text(), "x\r\ny?ab");
         QCOMPARE(changes, 1);
     }
@@ -378,18 +385,11 @@ private Q_SLOTS:
     void aDropOfTheProgramsBytesKeepsThem() {
         QFETCH(QString, text);
         DraggingBox box;
-        box.resize(300, 200);
-        box.show();
         box.setText("ab");
         int changes = 0;
         connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
         const std::unique_ptr<QMimeData> dragged(box.dragged(text));
-        const QPoint start(1, 1);
-        QDragEnterEvent enter(start, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &enter);
-        QDropEvent drop(start, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(dropAtTheStart(box, *dragged));
         QCOMPARE(box.Text(), text + "ab");
         QCOMPARE(box.SelText(), text);
         QCOMPARE(changes, 1);
