@@ -16,7 +16,9 @@ namespace {
 constexpr int kToolbarHeight = 360;
 constexpr int kAddressHeight = 315;
 constexpr int kPictureSize = 495;
-constexpr int kStatusBarHeight = 255;
+// A line of the interface font in the panels' sunken edges, as the main window's bar has; the
+// control reaches over the bar's blank top rows.
+constexpr int kStatusBarHeight = 285;
 constexpr int kClientHeight = 5130;
 constexpr int kBelowBrowser = 240;
 
@@ -166,8 +168,11 @@ void frmBrowser::buildStatusBar() {
     for (int panel = 1; panel <= 6; ++panel) {
         QLabel* label = StatusBar1->Panel(panel);
         label->setToolTip(QString::fromUtf8(tips[panel - 1]));
-        label->setMinimumWidth(
-            twips::toPixels(std::max(minimumWidths[panel - 1], design.panelWidths[panel - 1])));
+        const int designed =
+            twips::toPixels(std::max(minimumWidths[panel - 1], design.panelWidths[panel - 1]));
+        // The date and the time panels size to their contents.
+        label->setMinimumWidth(panel >= 5 ? std::max(designed, label->sizeHint().width())
+                                          : designed);
     }
     placeTwips(StatusBar1, 0, kClientHeight - kStatusBarHeight, design.clientWidth,
                kStatusBarHeight);

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 const char* const kAdLines[] = {"* Praktická náhrada notepadu s mnoha ",
@@ -70,6 +71,20 @@ QPixmap adStrip() {
         painter.drawText(place, Qt::AlignCenter, QString::number(i + 1));
     }
     return strip;
+}
+
+// The lines of the text broken at word boundaries to the width, as a word-wrapped label breaks
+// them.
+QStringList wrappedLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // A typed character leads to the editor; Tab and Shift+Tab only move the focus.
@@ -133,10 +148,17 @@ void Start::buildMenuFrame() {
     Command1 = addControl<CommandButton>(MenuFrame, "Začni !", {120, 0, 1455, 255});
     Command2 = addControl<CommandButton>(MenuFrame, "Otevřít soubor", {1680, 0, 1335, 255});
     Command3 = addControl<CommandButton>(MenuFrame, "Freeware ...", {3120, 0, 1455, 255});
-    Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2880, 360, 1785, 255},
+    Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2835, 360, 1860, 255},
                                   "Nikdy více!");
     setColours(Check1, Qt::green, Qt::black);
-    Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2850, 255}, "Uprav info");
+    // The caption green on black (a button fills with the button colour); the box itself white
+    // with a black tick, as the system draws it.
+    QPalette box = Check1->palette();
+    box.setColor(QPalette::Button, Qt::black);
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    Check1->setPalette(box);
+    Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2835, 255}, "Uprav info");
     setColours(Label9, Qt::green, Qt::black);
     MenuFrame->hide();
     setDefaultButton(Command1);
@@ -154,7 +176,8 @@ void Start::showAction(const QString& text) {
 }
 
 // The welcome line keeps to its place: where the desktop's substitute font is wider than the
-// designed one, the line gets a smaller size.
+// designed one, the line gets a smaller size. The shadows take the lines as the welcome label
+// breaks them, so that each lies under its line whatever their own widths.
 void Start::setWelcome(const QString& caption) {
     QFont font = Label1->font();
     const QRect place = Label1->contentsRect();
@@ -162,9 +185,11 @@ void Start::setWelcome(const QString& caption) {
            QFontMetrics(font).boundingRect(place, Qt::TextWordWrap, caption).height() >
                place.height())
         font.setPointSize(font.pointSize() - 1);
+    const QString lines = wrappedLines(caption, font, place.width()).join(u'\n');
     for (Label* label : {Label1, Label8[0], Label8[1]}) {
         label->setFont(font);
-        label->setCaption(caption);
+        label->setWordWrap(false);
+        label->setCaption(lines);
     }
     if (isVisible()) repaint();
 }
