@@ -63,6 +63,7 @@
 #include "editor/tools/ZaKod.h"
 #include "platform/Desktop.h"
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -261,6 +262,24 @@ private slots:
         QVERIFY(black > shot.width() * shot.height() / 2);
         QVERIFY2(white >= 64, "no white box");
         QVERIFY2(green >= 40, "no green caption");
+    }
+
+    // The help opens wide enough for its lines: none of them wraps.
+    void theHelpWindowShowsItsLinesWhole() {
+        EditorSandbox sandbox;
+        sandbox.startEditor();
+        Hlp& help = windows::get<Hlp>();
+        help.Show();
+        settle();
+        const QPlainTextEdit& area = *help.Text1->area();
+        const QFontMetrics metrics(area.font());
+        const int room = area.viewport()->width() - 2 * int(area.document()->documentMargin()) -
+                         area.cursorWidth();
+        const QStringList lines = help.Text1->Text().split("\r\n");
+        QVERIFY(lines.size() > 100);
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        QVERIFY(help.width() <= help.screen()->availableGeometry().width());
     }
 
     void theStandAloneModesShowTheirTextsWhole_data() {
