@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "CzechFileDialog.h"
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -9,7 +10,7 @@ namespace {
 
 void installCzechTranslation(QApplication& app) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), "qt", "_",
+    if (translator->load(czechLocale(), "qt", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     else
@@ -37,6 +38,7 @@ void substituteFonts() {
 
 void adaptToDesktop(QApplication& app) {
     installCzechTranslation(app);
+    installMissingCzechWords(app);
     substituteFonts();
     // The windows are laid out in twips for the original's small dialog font.
     QApplication::setFont(QFont("MS Sans Serif", 8));
