@@ -78,6 +78,10 @@ struct Checker {
             button->style()->sizeFromContents(QStyle::CT_PushButton, &option, {}, button);
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        // A button's edges are part of what it shows.
+        if (shownRect(button, window) != button->rect())
+            fault(button, plain(button->text()), button->width(), shownRect(button, window).width(),
+                  "wide in view");
         need(button, plain(button->text()), text.width() + icon + margins.width(),
              button->fontMetrics().height());
     }
