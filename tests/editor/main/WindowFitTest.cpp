@@ -322,6 +322,8 @@ private slots:
         BrowserSandbox sandbox(variant);
         frmBrowser& browser = windows::get<frmBrowser>();
         browser.Show();
+        Q_EMIT sandbox.control().StatusTextChange("Hotovo");
+        Q_EMIT sandbox.control().ProgressChange(100, 100);
         settle();
         const QStringList faults = cutTextsOnEveryPage(browser, "frmBrowser");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

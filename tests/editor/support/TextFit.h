@@ -64,7 +64,18 @@ struct Checker {
                 fault(label, label->text(), high, shownRect(label, window).height(), "high");
             return;
         }
-        need(label, label->text(), label->sizeHint().width(), label->fontMetrics().height());
+        // The label's own text, not its size hint, which grows to a minimum width.
+        const QMargins frame = label->contentsMargins();
+        const int indent = label->indent() > 0 ? label->indent()
+                           : label->frameWidth() > 0
+                               ? label->fontMetrics().horizontalAdvance(u'x') / 2
+                               : 0;
+        QSize text = label->fontMetrics().size(0, label->text());
+        // One line needs its glyphs' height; the leading counts between lines only.
+        if (!label->text().contains(u'\n')) text.setHeight(label->fontMetrics().height());
+        need(label, label->text(),
+             text.width() + frame.left() + frame.right() + 2 * label->margin() + indent,
+             text.height() + frame.top() + frame.bottom() + 2 * label->margin());
     }
 
     void pushButton(const QPushButton* button) {
