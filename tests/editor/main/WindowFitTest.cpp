@@ -169,6 +169,14 @@ void showBeside(Form& window) {
         window.Show(&main);
 }
 
+// The start screen as a start with a settings file leaves it.
+Start& startScreenAfterStartUp(EditorSandbox& sandbox) {
+    sandbox.writeSettings();
+    Main("");
+    settle();
+    return windows::get<Start>();
+}
+
 // A tag at the start, for the tag editor.
 QString shortText() {
     return "<FONT SIZE=\"3\">Příliš žluťoučký kůň úpěl ďábelské ódy.</FONT>";
@@ -218,9 +226,7 @@ private slots:
     // line under the launcher's keys.
     void theStartScreenAfterStartUpShowsItsTextsWhole() {
         EditorSandbox sandbox;
-        sandbox.writeSettings();
-        Main("");
-        Start& start = windows::get<Start>();
+        Start& start = startScreenAfterStartUp(sandbox);
         QVERIFY(start.isVisible());
         QStringList faults = cutTextsOnEveryPage(start, "Start");
         start.MenuFrame->hide();
@@ -231,10 +237,7 @@ private slots:
     // Each line of the advert stays one line, and the welcome line's shadows break where it does.
     void theStartScreenKeepsItsLines() {
         EditorSandbox sandbox;
-        sandbox.writeSettings();
-        Main("");
-        Start& start = windows::get<Start>();
-        settle();
+        Start& start = startScreenAfterStartUp(sandbox);
         for (int line = 0; line < start.AdText->lines() - 1; ++line)
             QVERIFY2(start.AdText->SendScintilla(QsciScintilla::SCI_WRAPCOUNT, line) == 1,
                      qPrintable(start.AdText->text(line)));
@@ -246,10 +249,7 @@ private slots:
     // The check box shows a white box on the black screen and its caption in green.
     void theStartScreensCheckBoxShowsGreenOnBlack() {
         EditorSandbox sandbox;
-        sandbox.writeSettings();
-        Main("");
-        Start& start = windows::get<Start>();
-        settle();
+        Start& start = startScreenAfterStartUp(sandbox);
         const QImage shot = start.Check1->grab().toImage();
         int black = 0, white = 0, green = 0;
         for (int y = 0; y < shot.height(); ++y)
