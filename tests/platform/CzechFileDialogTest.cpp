@@ -35,8 +35,14 @@ QMap<QString, QStringList> shownRows(const QTreeView& view) {
 // The tests run in the C locale: whatever it says, the file dialog speaks Czech.
 class CzechFileDialogTest : public QObject {
     Q_OBJECT
+    QFont applicationFont_;
+
 private slots:
-    void initTestCase() { adaptToDesktop(*qApp); }
+    void initTestCase() {
+        applicationFont_ = QApplication::font();
+        adaptToDesktop(*qApp);
+    }
+    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
 
     void theFileListSpeaksCzechWhateverTheLocale() {
         QTemporaryDir folder;

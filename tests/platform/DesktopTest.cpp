@@ -7,8 +7,14 @@
 
 class DesktopTest : public QObject {
     Q_OBJECT
+    QFont applicationFont_;
+
 private slots:
-    void initTestCase() { adaptToDesktop(*qApp); }
+    void initTestCase() {
+        applicationFont_ = QApplication::font();
+        adaptToDesktop(*qApp);
+    }
+    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
 
     void qtsOwnButtonsAndDialogsSpeakCzech_data() {
         QTest::addColumn<QString>("context");
