@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace {
 const char* const kAdLines[] = {"* Praktická náhrada notepadu s mnoha ",
@@ -73,20 +72,6 @@ QPixmap adStrip() {
     return strip;
 }
 
-// The lines of the text broken at word boundaries to the width, as a word-wrapped label breaks
-// them.
-QStringList wrappedLines(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // A typed character leads to the editor; Tab and Shift+Tab only move the focus.
 bool closesTheScreen(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
@@ -113,7 +98,8 @@ Start::Start() {
 void Start::buildSplash() {
     const QFont welcome("MS Sans Serif", 17, QFont::Bold);
     Label8[0] = addControl<Label>(this, {}, {240, 120, 4455, 855});
-    Label8[1] = addControl<Label>(this, {}, {120, 120, 4365, 900});
+    // As wide as the welcome line, so that the shadow breaks its lines where the line does.
+    Label8[1] = addControl<Label>(this, {}, {120, 120, 4455, 900});
     Label1 = addControl<Label>(this, {}, {120, 120, 4455, 855});
     for (Label* label : {Label8[0], Label8[1], Label1}) {
         label->setFont(welcome);
@@ -176,8 +162,7 @@ void Start::showAction(const QString& text) {
 }
 
 // The welcome line keeps to its place: where the desktop's substitute font is wider than the
-// designed one, the line gets a smaller size. The shadows take the lines as the welcome label
-// breaks them, so that each lies under its line whatever their own widths.
+// designed one, the line gets a smaller size.
 void Start::setWelcome(const QString& caption) {
     QFont font = Label1->font();
     const QRect place = Label1->contentsRect();
@@ -185,11 +170,9 @@ void Start::setWelcome(const QString& caption) {
            QFontMetrics(font).boundingRect(place, Qt::TextWordWrap, caption).height() >
                place.height())
         font.setPointSize(font.pointSize() - 1);
-    const QString lines = wrappedLines(caption, font, place.width()).join(u'\n');
     for (Label* label : {Label1, Label8[0], Label8[1]}) {
         label->setFont(font);
-        label->setWordWrap(false);
-        label->setCaption(lines);
+        label->setCaption(caption);
     }
     if (isVisible()) repaint();
 }

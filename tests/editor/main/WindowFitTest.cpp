@@ -242,8 +242,11 @@ private slots:
             QVERIFY2(start.AdText->SendScintilla(QsciScintilla::SCI_WRAPCOUNT, line) == 1,
                      qPrintable(start.AdText->text(line)));
         QVERIFY(start.Label1->Caption().startsWith("Vítá vás"));
-        for (Label* shadow : start.Label8)
+        for (Label* shadow : start.Label8) {
             QCOMPARE(shadow->Caption(), start.Label1->Caption());
+            QCOMPARE(shadow->font(), start.Label1->font());
+            QCOMPARE(shadow->width(), start.Label1->width());
+        }
     }
 
     // The check box shows a white box on the black screen and its caption in green.
