@@ -32,7 +32,7 @@ void Analytic::buildChart() {
     Picture2->setStyleSheet("background: white");
     Pic = placed(new CharChart(this), {240, 240, 7695, 3015});
     Label2 = addControl<Label>(this, {}, {120, 3435, 7935, 255});
-    // "Procenta" holds a percentage of fifteen digits and an exponent.
+    // "Procenta" holds a percentage of fifteen significant digits, twenty characters at most.
     AnaList = placed(new ColorList({"Číslo", "Počet", "Procenta", "Ascii", "Znak"}, this,
                                    {400, 600, 1860, 500, 300}),
                      {120, 3780, 4455, 3555});

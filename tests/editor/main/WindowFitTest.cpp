@@ -182,8 +182,8 @@ QString shortText() {
     return "<FONT SIZE=\"3\">Příliš žluťoučký kůň úpěl ďábelské ódy.</FONT>";
 }
 
-// An analysis with the longest percentages: a character once in 700 000 gives fifteen digits
-// with an exponent.
+// An analysis with the longest percentages: a character once in 700 000 gives twenty
+// characters, as long as a general number of fifteen digits gets.
 QString longestTexts() {
     return QString(699999, u'a') + u'b';
 }
@@ -296,10 +296,14 @@ private slots:
         sandbox.writeSettings();
         Main(option);
         QStringList faults;
-        for (Form* window : windows::loaded())
-            if (window->isVisible())
-                faults += cutTextsOnEveryPage(*window, QString(window->metaObject()->className()) +
-                                                           " (" + option + ")");
+        int shown = 0;
+        for (Form* window : windows::loaded()) {
+            if (!window->isVisible()) continue;
+            ++shown;
+            faults += cutTextsOnEveryPage(*window, QString(window->metaObject()->className()) +
+                                                       " (" + option + ")");
+        }
+        QCOMPARE(shown, 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
