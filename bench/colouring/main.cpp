@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     const bool inBudget = reportRows({row}, kRuns, kBudget);
     const qsizetype wrong = firstDifference(
         shownColours(*main.Text1), paintedBy(spans, document.size(), colorScheme().textColour));
-    if (wrong >= 0) std::printf("character %lld in another colour\n", static_cast<long long>(wrong));
+    if (wrong >= 0)
+        std::printf("character %lld in another colour\n", static_cast<long long>(wrong));
     return inBudget && wrong < 0 ? 0 : 1;
 }

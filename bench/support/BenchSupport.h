@@ -57,11 +57,14 @@ inline double medianMs(int runs, const std::function<void()>& once,
     return times[times.size() / 2];
 }
 
-// One operation of ours beside a reference doing the same work, which must give the same result.
+// One operation of ours beside a reference doing the same work, which must give the same result;
+// each may be prepared before every run, untimed.
 struct CompareRow {
     const char* name;
     std::function<QString()> ours;
     std::function<QString()> reference;
+    std::function<void()> beforeOurs = [] {};
+    std::function<void()> beforeReference = [] {};
 };
 
 // Prints the row's medians and ratio; false when the results differ or the ratio reaches the
@@ -70,20 +73,20 @@ inline bool reportRow(const CompareRow& row, int runs, double budget) {
     QString oursResult;
     QString referenceResult;
     const double ours = medianMs(
-        runs, [&] { oursResult = row.ours(); }, [] {});
+        runs, [&] { oursResult = row.ours(); }, row.beforeOurs);
     const double reference = medianMs(
-        runs, [&] { referenceResult = row.reference(); }, [] {});
+        runs, [&] { referenceResult = row.reference(); }, row.beforeReference);
     const double ratio = ours / reference;
     const bool same = oursResult == referenceResult;
     const bool ok = same && ratio < budget;
-    std::printf("%-34s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
+    std::printf("%-36s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
                 !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
     return ok;
 }
 
 // The table of the rows under its head; false when any row is.
 inline bool reportRows(const std::vector<CompareRow>& rows, int runs, double budget) {
-    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
+    std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
     bool ok = true;
     for (const CompareRow& row : rows)
         ok &= reportRow(row, runs, budget);
