@@ -105,7 +105,7 @@ QByteArray lowerTable() {
 int main(int argc, char** argv) {
     const bench::EditorBench run(argc, argv);
     const QString document = htmlDocument();
-    if (document.size() != kDocumentBytes) return 1;
+    if (document.size() != documentBytes()) return 1;
     const QByteArray codes = cp1250::encode(document);
     const QByteArray lower = lowerTable();
 

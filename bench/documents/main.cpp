@@ -28,7 +28,7 @@ bool report(const char* name, double editor, double bare) {
     const double ratio = editor / bare;
     std::printf("%-36s %12.3f %12.3f %7.2f %s\n", name, editor, bare, ratio,
                 ratio < 3.0 ? "" : "OVER BUDGET");
-    return ratio < 3.0;
+    return budgetMet(ratio, 3.0);
 }
 
 // The state tick's work on a bare widget set up as the edit box is (word wrap, character index):

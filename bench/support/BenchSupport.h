@@ -1,6 +1,11 @@
 #pragma once
 // What the benchmarks share: the largest document the program opens, timing by medians, and
 // the same work on a bare QScintilla widget to compare with.
+//
+// Every benchmark (build/bin/bench_*) also serves as a smoke test: with QZ_BENCH_SMOKE set in
+// its environment, as CI sets it, it works on a small document (documentBytes()), runs each
+// operation once (medianMs) and exits non-zero only when a result check fails: a budget
+// never fails a smoke run (budgetMet). A benchmark that sizes its own input follows smokeRun().
 #include "platform/Cp1250.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +28,23 @@ inline void prepareRun() {
 using Sci = QsciScintillaBase;
 constexpr qsizetype kDocumentBytes = 1442401;
 
-// Czech-like text with some markup, CR LF lines, as Windows-1250 characters.
+inline bool smokeRun() {
+    static const bool smoke = qEnvironmentVariableIsSet("QZ_BENCH_SMOKE");
+    return smoke;
+}
+
+// The largest document the program opens; a small one in a smoke run.
+inline qsizetype documentBytes() {
+    return smokeRun() ? 20000 : kDocumentBytes;
+}
+
+// A measured ratio within its budget; any ratio in a smoke run, whose timings mean nothing.
+inline bool budgetMet(double ratio, double budget) {
+    return smokeRun() || ratio < budget;
+}
+
+// Czech-like text with some markup, CR LF lines, as Windows-1250 characters, documentBytes()
+// long.
 inline QString makeDocument() {
     const QStringList words =
         QString::fromUtf8("příliš žluťoučký kůň úpěl ďábelské ódy a v na se že který "
@@ -32,21 +53,22 @@ inline QString makeDocument() {
             .split(' ');
     std::mt19937 random(1250);
     QString text;
-    text.reserve(kDocumentBytes + 200);
-    while (text.size() < kDocumentBytes) {
+    text.reserve(documentBytes() + 200);
+    while (text.size() < documentBytes()) {
         const int lineWords = 4 + int(random() % 14);
         for (int i = 0; i < lineWords; ++i)
             text +=
                 words[int(random() % words.size())] + QLatin1Char(i + 1 < lineWords ? ' ' : '\r');
         text += QLatin1Char('\n');
     }
-    return cp1250::decode(cp1250::encode(text.left(kDocumentBytes)));
+    return cp1250::decode(cp1250::encode(text.left(documentBytes())));
 }
 
+// The median of the runs, each after `between`; one run in a smoke run.
 inline double medianMs(int runs, const std::function<void()>& once,
                        const std::function<void()>& between) {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < (smokeRun() ? 1 : runs); ++i) {
         between();
         QElapsedTimer timer;
         timer.start();
@@ -78,7 +100,7 @@ inline bool reportRow(const CompareRow& row, int runs, double budget) {
         runs, [&] { referenceResult = row.reference(); }, row.beforeReference);
     const double ratio = ours / reference;
     const bool same = oursResult == referenceResult;
-    const bool ok = same && ratio < budget;
+    const bool ok = same && budgetMet(ratio, budget);
     std::printf("%-36s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
                 !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
     return ok;
