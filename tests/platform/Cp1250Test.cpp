@@ -19,6 +19,14 @@ std::vector<std::pair<int, int>> referenceTable() {
     }
     return rows;
 }
+
+// The byte stands for the character, and the character is stored as the byte.
+void verifyBothWays(int byte, int unicode) {
+    QCOMPARE(cp1250::toUnicode(static_cast<unsigned char>(byte)).unicode(), unicode);
+    unsigned char back = 0;
+    QVERIFY(cp1250::fromUnicode(QChar(unicode), back));
+    QCOMPARE(int(back), byte);
+}
 } // namespace
 
 class Cp1250Test : public QObject {
@@ -47,10 +55,7 @@ private Q_SLOTS:
     void everyByteAsTheReferenceCodecHasIt() {
         QFETCH(int, byte);
         QFETCH(int, unicode);
-        QCOMPARE(cp1250::toUnicode(static_cast<unsigned char>(byte)).unicode(), unicode);
-        unsigned char back = 0;
-        QVERIFY(cp1250::fromUnicode(QChar(unicode), back));
-        QCOMPARE(int(back), byte);
+        verifyBothWays(byte, unicode);
         QCOMPARE(cp1250::decode(QByteArray(1, char(byte))), QString(QChar(unicode)));
         QCOMPARE(cp1250::encode(QString(QChar(unicode))), QByteArray(1, char(byte)));
     }
@@ -82,10 +87,7 @@ private Q_SLOTS:
     void knownBytes() {
         QFETCH(int, byte);
         QFETCH(int, unicode);
-        QCOMPARE(cp1250::toUnicode(static_cast<unsigned char>(byte)).unicode(), unicode);
-        unsigned char back = 0;
-        QVERIFY(cp1250::fromUnicode(QChar(unicode), back));
-        QCOMPARE(int(back), byte);
+        verifyBothWays(byte, unicode);
     }
 
     void missingCharactersBecomeQuestionMarks() {

@@ -1,3 +1,4 @@
+#include "CaseTable.h"
 #include "DialogRun.h"
 #include "TestMain.h"
 #include "editor/html/TableCell.h"
@@ -36,11 +37,7 @@ void choose(TableAlignment& align, const AlignmentOption& row) {
 class TableAlignmentTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyOptionWritesItsValue_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kOptions)); ++i)
-            QTest::newRow(kOptions[i].name) << i;
-    }
+    void everyOptionWritesItsValue_data() { addCaseRows(kOptions); }
     void everyOptionWritesItsValue() {
         QFETCH(int, row);
         const AlignmentOption& option = kOptions[row];

@@ -1,4 +1,5 @@
 #include "editor/html/Table.h"
+#include "CaseTable.h"
 #include "HtmlEditor.h"
 #include "ModalEditor.h"
 #include "TestMain.h"
@@ -180,11 +181,7 @@ private slots:
         QTEST(marked(editBox()), "after");
     }
 
-    void everyOptionWritesItsValue_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kOptions)); ++i)
-            QTest::newRow(kOptions[i].name) << i;
-    }
+    void everyOptionWritesItsValue_data() { addCaseRows(kOptions); }
     void everyOptionWritesItsValue() {
         QFETCH(int, row);
         const TableOption& option = kOptions[row];

@@ -1,3 +1,4 @@
+#include "CaseTable.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/core/HtmlCommands.h"
@@ -137,11 +138,7 @@ private slots:
         QVERIFY(main.Caption().endsWith('*'));
     }
 
-    void everyTagPairAndInsertion_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kFixedItems)); ++i)
-            QTest::newRow(kFixedItems[i].name) << i;
-    }
+    void everyTagPairAndInsertion_data() { addCaseRows(kFixedItems); }
     void everyTagPairAndInsertion() {
         QFETCH(int, row);
         const FixedItem& fixed = kFixedItems[row];
