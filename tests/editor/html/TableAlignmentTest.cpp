@@ -7,25 +7,32 @@
 #include <QTest>
 
 namespace {
-// Each alignment option of a cell or a row: its box, its caption and the attributes it writes.
+// Each alignment option of a cell or a row: its box and the box's caption, its caption, and
+// the attributes it writes.
 struct AlignmentOption {
     const char* name;
     CheckBox* TableAlignment::*box;
+    const char* boxCaption;
     OptionButton* TableAlignment::*option;
     const char* caption;
     const char* attributes;
 };
 
 const AlignmentOption kOptions[] = {
-    {"left", &TableAlignment::Check1, &TableAlignment::Option1, "Do &leva", " ALIGN=\"LEFT\""},
-    {"centre", &TableAlignment::Check1, &TableAlignment::Option2, "Na &střed", " ALIGN=\"CENTER\""},
-    {"right", &TableAlignment::Check1, &TableAlignment::Option3, "Do&prava", " ALIGN=\"RIGHT\""},
-    {"on a character", &TableAlignment::Check1, &TableAlignment::Option4, "&Na znak",
+    {"left", &TableAlignment::Check1, "&Zarovnání", &TableAlignment::Option1, "Do &leva",
+     " ALIGN=\"LEFT\""},
+    {"centre", &TableAlignment::Check1, "&Zarovnání", &TableAlignment::Option2, "Na &střed",
+     " ALIGN=\"CENTER\""},
+    {"right", &TableAlignment::Check1, "&Zarovnání", &TableAlignment::Option3, "Do&prava",
+     " ALIGN=\"RIGHT\""},
+    {"on a character", &TableAlignment::Check1, "&Zarovnání", &TableAlignment::Option4, "&Na znak",
      " ALIGN=\"CHAR\" CHAR=\",\""},
-    {"top", &TableAlignment::Check2, &TableAlignment::Option5, "Nahoru", " VALIGN=\"TOP\""},
-    {"middle", &TableAlignment::Check2, &TableAlignment::Option6, "Doprostřed",
-     " VALIGN=\"MIDDLE\""},
-    {"bottom", &TableAlignment::Check2, &TableAlignment::Option7, "Dolu", " VALIGN=\"BOTTOM\""},
+    {"top", &TableAlignment::Check2, "&Vertikální zarovnání", &TableAlignment::Option5, "Nahoru",
+     " VALIGN=\"TOP\""},
+    {"middle", &TableAlignment::Check2, "&Vertikální zarovnání", &TableAlignment::Option6,
+     "Doprostřed", " VALIGN=\"MIDDLE\""},
+    {"bottom", &TableAlignment::Check2, "&Vertikální zarovnání", &TableAlignment::Option7, "Dolu",
+     " VALIGN=\"BOTTOM\""},
 };
 
 void choose(TableAlignment& align, const AlignmentOption& row) {
@@ -43,8 +50,11 @@ private slots:
         const AlignmentOption& option = kOptions[row];
         {
             EditorSandbox sandbox;
-            QCOMPARE((windows::get<TableCell>().Align->*option.option)->text(), option.caption);
-            QCOMPARE((windows::get<TableRow>().Align->*option.option)->text(), option.caption);
+            for (TableAlignment* align :
+                 {windows::get<TableCell>().Align, windows::get<TableRow>().Align}) {
+                QCOMPARE((align->*option.option)->text(), option.caption);
+                QCOMPARE((align->*option.box)->text(), option.boxCaption);
+            }
         }
         QCOMPARE(written<TableCell>(option), QString("<TD%1>Buňka</TD>|").arg(option.attributes));
         QCOMPARE(written<TableRow>(option),

@@ -79,6 +79,29 @@ const TableOption kOptions[] = {
     {"caption right", &Table::Check8, &Table::Option21, "Vpravo", "<TABLE>",
      "<CAPTION ALIGN=\"RIGHT\">Nadpis</CAPTION>\r\n"},
 };
+
+// Each box of the table tag ticked alone, with the other inputs in their starting states: its
+// caption, and the TABLE tag and the caption line it writes.
+struct TableBox {
+    const char* name;
+    CheckBox* Table::*box;
+    const char* caption;
+    const char* tag;
+    const char* captionLine;
+};
+
+const TableBox kBoxes[] = {
+    {"width", &Table::Check1, "&Šířka", "<TABLE WIDTH=\"10%\">", ""},
+    {"columns", &Table::Check9, "Table cols", "<TABLE COLS=\"1\">", ""},
+    {"column specification", &Table::Check3, "colspec", "<TABLE COLSPEC=\"L100%\">", ""},
+    {"alignment", &Table::Check2, "Zarovnání", "<TABLE ALIGN=\"LEFT\">", ""},
+    {"outline", &Table::Check4, "Vnější obrysy", "<TABLE FRAME=\"NONE\" BORDER=\"0\">", ""},
+    {"rules", &Table::Check5, "Mřížka", "<TABLE RULES=\"ALL\">", ""},
+    {"cell spacing", &Table::Check6, "Mezery mezi buňkami", "<TABLE CELLSPACING=\"0\">", ""},
+    {"cell padding", &Table::Check7, "Mezera mezi okrajem buňky a obsahem",
+     "<TABLE CELLPADDING=\"0\">", ""},
+    {"caption", &Table::Check8, "Nadpis", "<TABLE>", "<CAPTION ALIGN=\"TOP\">Nadpis</CAPTION>\r\n"},
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -191,6 +214,17 @@ private slots:
         (table.*option.box)->setValue(1);
         (table.*option.option)->setValue(true);
         QCOMPARE(pressOk(table), tableWith(option.tag, option.captionLine + kOneCell));
+    }
+
+    void everyBoxWritesItsPart_data() { addCaseRows(kBoxes); }
+    void everyBoxWritesItsPart() {
+        QFETCH(int, row);
+        const TableBox& box = kBoxes[row];
+        EditorSandbox sandbox;
+        Table& table = openTable(sandbox, "|");
+        QCOMPARE((table.*box.box)->text(), box.caption);
+        (table.*box.box)->setValue(1);
+        QCOMPARE(pressOk(table), tableWith(box.tag, box.captionLine + kOneCell));
     }
 
     // On an empty document too, whatever the state tick makes of the other items.
