@@ -1,5 +1,6 @@
 #include "PathHelpers.h"
 #include "Globals.h"
+#include "ProgramState.h"
 #include "platform/FileAddress.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ QStringList& shippedFolders() {
     static QStringList folders;
     return folders;
 }
+const FreshState fresh([] { shippedFolders().clear(); });
 
 QString fileNameOf(const QString& path) {
     return path.mid(path.lastIndexOf(kSeparator) + 1);

@@ -123,13 +123,13 @@ private slots:
             everyByte.append(static_cast<char>(b));
         everyByte += "\r\n\r\n\r";
         sandbox.write("autosave_qovrix_zul1.txt", everyByte);
-        sandbox.write("autosave_qovrix_zul2.txt", bytesOfLength(kMaxDocumentBytes));
-        sandbox.write("autosave_qovrix_zul3.txt", bytesOfLength(kMaxDocumentBytes + 1));
+        sandbox.write("autosave_qovrix_zul2.txt", bytesOfLength(1442401));
+        sandbox.write("autosave_qovrix_zul3.txt", bytesOfLength(1442402));
         sandbox.write("autosave_qovrix_zul4.txt", {});
         Main("-NOMSG");
         QCOMPARE(cp1250::encode(Docs[1].DocText), everyByte);
         QCOMPARE(cp1250::encode(windows::get<MainForm>().Text1->Text()), everyByte);
-        QCOMPARE(Docs[2].DocText.size(), kMaxDocumentBytes);
+        QCOMPARE(Docs[2].DocText.size(), qsizetype(1442401));
         QVERIFY(Docs[3].DocText.isEmpty());
         QVERIFY(Docs[4].DocText.isEmpty());
         QCOMPARE(windows::get<Start>().Action->Caption(),
