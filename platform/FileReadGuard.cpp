@@ -36,8 +36,6 @@ bool allows(Info::ResourceType type, const QString& path) {
         return isPageOrPicture(path);
     case Info::ResourceTypeScript:
         return isAny(typeByName(path), {"application/javascript", "text/javascript"});
-    case Info::ResourceTypeStylesheet:
-        return isAny(typeByName(path), {"text/css"});
     default:
         return true;
     }

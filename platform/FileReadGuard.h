@@ -5,10 +5,9 @@
 
 // The engine gives a local page the local files as resources only when local pages may reach
 // each other, and then they are also one origin: a script could read any file by fetch or
-// XMLHttpRequest, or through the document of a frame it opens on the file, or by running it
-// as a script or a style sheet. So a local file goes to a page only as what it is: a frame
-// shows only pages and pictures, a script element runs only script files, a style sheet
-// comes only from a style sheet file, and a script's own requests get none.
+// XMLHttpRequest, through the document of a frame it opens on the file, or by running it as
+// a script. So a local file goes to a page only as what it is: a frame shows only pages and
+// pictures, a script element runs only script files, and a script's own requests get none.
 class FileReadGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
