@@ -109,7 +109,6 @@ frmBrowser::frmBrowser()
     setCaption(QString::fromUtf8(design.caption));
     Tag = design.tag;
     centreOnFirstShow = !isStandalone();
-    setWindowIcon(QPixmap::fromImage(moonFrame(5)));
     resize(twips::toPixels(design.clientWidth), twips::toPixels(kClientHeight));
     for (int frame = 1; frame <= kMoonFrames; ++frame)
         Anim[frame - 1] = QPixmap::fromImage(moonFrame(frame));

@@ -1,6 +1,7 @@
 #include "Desktop.h"
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,7 +26,14 @@ void substituteFonts() {
 
 } // namespace
 
+// The icon installed for the desktop entries; the entry names the program to the task bar.
+void showProgramIcon() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qovrixzul.svg")));
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+}
+
 void adaptToDesktop(QApplication& app) {
     installCzechTranslation(app);
     substituteFonts();
+    showProgramIcon();
 }
