@@ -112,6 +112,8 @@ frmBrowser::frmBrowser()
     resize(twips::toPixels(design.clientWidth), twips::toPixels(kClientHeight));
     for (int frame = 1; frame <= kMoonFrames; ++frame)
         Anim[frame - 1] = QPixmap::fromImage(moonFrame(frame));
+    if (QWidget* owner = host_.owner ? host_.owner() : nullptr)
+        setParent(owner, windowFlags() | Qt::Window);
 
     buildToolbar();
     cboAddress =

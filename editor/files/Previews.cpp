@@ -88,5 +88,6 @@ void setUpEditorBrowser() {
     host.quitQuestionNeeded = [] { return RunMode == "B"; };
     host.endProgram = EndProgram;
     host.showOpenDialog = ShowOpenDialog;
+    host.owner = []() -> QWidget* { return RunMode == "B" ? nullptr : &mainwindow::window(); };
     setBrowserHost(std::move(host));
 }
