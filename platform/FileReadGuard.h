@@ -8,6 +8,7 @@
 // XMLHttpRequest, through the document of a frame it opens on the file, or by running it as
 // a script. So a local file goes to a page only as what it is: a frame shows only pages and
 // pictures, a script element runs only script files, and a script's own requests get none.
+// A script can still read what its page may show: other local pages in frames, and pictures.
 class FileReadGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;

@@ -15,8 +15,9 @@
 namespace {
 constexpr int kRequestWatch = 5000; // ms
 
-// Local pages show their local resources, but their scripts read no local file (FileReadGuard)
-// and reach no remote address. A page that names no code page is in the documents' one.
+// Local pages show their local resources, but their scripts read no local file but pages and
+// pictures (FileReadGuard) and no remote address. A page that names no code page is in the
+// documents' one.
 class KeptPage : public QWebEnginePage {
 public:
     explicit KeptPage(QObject* parent)
