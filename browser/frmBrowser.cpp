@@ -111,10 +111,11 @@ frmBrowser::frmBrowser()
     setCaption(QString::fromUtf8(design.caption));
     Tag = design.tag;
     centreOnFirstShow = !isStandalone();
-    setWindowIcon(QPixmap::fromImage(moonFrame(5)));
     resize(twips::toPixels(design.clientWidth), twips::toPixels(kClientHeight));
     for (int frame = 1; frame <= kMoonFrames; ++frame)
         Anim[frame - 1] = QPixmap::fromImage(moonFrame(frame));
+    if (QWidget* owner = host_.owner ? host_.owner() : nullptr)
+        setParent(owner, windowFlags() | Qt::Window);
 
     buildToolbar();
     cboAddress =

@@ -2,6 +2,7 @@
 #include "CzechFileDialog.h"
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -36,10 +37,17 @@ void substituteFonts() {
 
 } // namespace
 
+// The icon installed for the desktop entries; the entry names the program to the task bar.
+void showProgramIcon() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qovrixzul.svg")));
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+}
+
 void adaptToDesktop(QApplication& app) {
     installCzechTranslation(app);
     installMissingCzechWords(app);
     substituteFonts();
     // The windows are laid out in twips for the original's small dialog font.
     QApplication::setFont(QFont("MS Sans Serif", 8));
+    showProgramIcon();
 }

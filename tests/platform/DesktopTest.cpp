@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 
 class DesktopTest : public QObject {
@@ -36,6 +38,17 @@ private slots:
         const QString czech = QCoreApplication::translate(context.toLatin1().constData(),
                                                           english.toUtf8().constData());
         QVERIFY2(czech != english, qPrintable(english));
+    }
+
+    // The icon is the program's drawing: its page and the red letter.
+    void everyWindowCarriesTheProgramIcon() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QCoreApplication::applicationName());
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QCOMPARE(icon.pixelColor(16, 56), QColor("#fdfdf6"));
+        QCOMPARE(icon.pixelColor(30, 32), QColor("#c0392b"));
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
     void theFixedPitchFontsStayFixedPitch_data() {

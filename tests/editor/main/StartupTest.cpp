@@ -3,7 +3,9 @@
 #include "editor/main/MainForm.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
+#include "platform/Desktop.h"
 #include "platform/Screen.h"
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -171,6 +173,31 @@ private slots:
         QTEST(RunMode, "runMode");
         QVERIFY(windows::get<Start>().MenuFrame->isVisibleTo(&windows::get<Start>()));
         QCOMPARE(windows::get<Start>().Check1->Value(), startScreen ? 0 : 1);
+    }
+
+    void everyShownWindowCarriesTheProgramIcon_data() {
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("start screen") << "";
+        QTest::newRow("main window") << "-NOMSG";
+        QTest::newRow("calculator") << "-CALC";
+        QTest::newRow("notes") << "-NOTE";
+        QTest::newRow("browser") << "-BROWSER";
+    }
+    void everyShownWindowCarriesTheProgramIcon() {
+        QFETCH(QString, arguments);
+        showProgramIcon();
+        EditorSandbox sandbox;
+        sandbox.writeSettings([](SettingsRecord& r) { r.ShowStartScreen = true; });
+        Main(arguments);
+        int shown = 0;
+        for (Form* window : windows::loaded()) {
+            if (!window->isVisible()) continue;
+            ++shown;
+            QVERIFY2(window->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey(),
+                     window->metaObject()->className());
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(!QApplication::windowIcon().isNull());
     }
 
     void otherArgumentsOpenAsOnePath_data() {
