@@ -25,6 +25,10 @@ struct BrowserHost {
     // Standalone "Newwindow": starts another instance, false when it did not start.
     // Empty: this program's own file, started directly.
     std::function<bool()> startNewInstance;
+    // Editor: the window that owns the browser window, given to it before its control exists.
+    // Qt composes a window through OpenGL once it has been given a window holding the engine's
+    // view, and without a compositor such a window no longer repaints. Empty: none.
+    std::function<QWidget*()> owner;
     // The control that shows the pages. Empty: WebBrowser.
     std::function<BrowserControl*(QWidget* parent)> makeControl;
 };

@@ -16,7 +16,9 @@ namespace {
 constexpr int kToolbarHeight = 360;
 constexpr int kAddressHeight = 315;
 constexpr int kPictureSize = 495;
-constexpr int kStatusBarHeight = 255;
+// A line of the interface font in the panels' sunken edges, as the main window's bar has; the
+// control reaches over the bar's blank top rows.
+constexpr int kStatusBarHeight = 285;
 constexpr int kClientHeight = 5130;
 constexpr int kBelowBrowser = 240;
 
@@ -109,10 +111,11 @@ frmBrowser::frmBrowser()
     setCaption(QString::fromUtf8(design.caption));
     Tag = design.tag;
     centreOnFirstShow = !isStandalone();
-    setWindowIcon(QPixmap::fromImage(moonFrame(5)));
     resize(twips::toPixels(design.clientWidth), twips::toPixels(kClientHeight));
     for (int frame = 1; frame <= kMoonFrames; ++frame)
         Anim[frame - 1] = QPixmap::fromImage(moonFrame(frame));
+    if (QWidget* owner = host_.owner ? host_.owner() : nullptr)
+        setParent(owner, windowFlags() | Qt::Window);
 
     buildToolbar();
     cboAddress =
@@ -163,11 +166,17 @@ void frmBrowser::buildStatusBar() {
         new StatusBar({"Stav :", "", "", "", wallclock::dateText(), wallclock::timeText()}, this);
     const char* const tips[] = {"", "Činost browseru", "Status...", "Průběh...", "Datum", "Čas"};
     const int minimumWidths[] = {400, 750, 1440, 100, 400, 400};
+    // The progress, date and time panels size to their widest texts.
+    const QString widest[] = {{}, {}, {}, "100%", wallclock::dateText(), wallclock::timeText()};
     for (int panel = 1; panel <= 6; ++panel) {
         QLabel* label = StatusBar1->Panel(panel);
         label->setToolTip(QString::fromUtf8(tips[panel - 1]));
-        label->setMinimumWidth(
-            twips::toPixels(std::max(minimumWidths[panel - 1], design.panelWidths[panel - 1])));
+        // The status text gives way down to its minimum, so that the others show whole.
+        const int designed = twips::toPixels(
+            panel == 3 ? minimumWidths[panel - 1]
+                       : std::max(minimumWidths[panel - 1], design.panelWidths[panel - 1]));
+        const int contents = label->fontMetrics().horizontalAdvance(widest[panel - 1]);
+        label->setMinimumWidth(std::max(designed, contents));
     }
     placeTwips(StatusBar1, 0, kClientHeight - kStatusBarHeight, design.clientWidth,
                kStatusBarHeight);

@@ -9,8 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("qovrixzul");
     adaptToDesktop(app);
-    // The windows are laid out in twips for the original's small dialog font.
-    QApplication::setFont(QFont("Sans Serif", 8));
     endSessionOnSignals();
     Main(QApplication::arguments().mid(1).join(' '));
     const int code = QApplication::exec();

@@ -57,7 +57,9 @@ StatusBar::StatusBar(const QStringList& designTexts, QWidget* parent)
     setSizeGripEnabled(false);
     for (const QString& text : designTexts) {
         auto* frame = new QFrame(this);
-        frame->setFrameShape(QFrame::StyledPanel);
+        // A thin sunken edge, as the original's panels have: the bar is only a line high.
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(2, 0, 2, 0);
         row->setSpacing(2);

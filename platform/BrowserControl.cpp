@@ -47,9 +47,17 @@ struct Engine {
     QString failure;
 };
 
+// The engine guesses the code page of a page that names none from its language; the program's
+// is Czech, whatever the user's is.
+void speakCzech() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --lang=cs").trimmed());
+}
+
 Engine loadEngine() {
     // The engine refuses to start as root inside its sandbox, so only root turns it off.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    speakCzech();
     shareOpenGLContexts();
     QLibrary module(modulePath());
     Engine engine;

@@ -7,16 +7,33 @@
 namespace clipboard {
 
 QString text() {
-    return fromOutside(QGuiApplication::clipboard()->text());
+    return textOf(QGuiApplication::clipboard()->mimeData());
 }
 
 void setText(const QString& text) {
-    QGuiApplication::clipboard()->setText(toOutside(text));
+    QGuiApplication::clipboard()->setMimeData(mimeDataFor(text));
 }
 
 bool hasText() {
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    return mime != nullptr && mime->hasText();
+    return hasTextIn(QGuiApplication::clipboard()->mimeData());
+}
+
+QMimeData* mimeDataFor(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(toOutside(text));
+    data->setData(QLatin1String(kCodePageFormat), cp1250::encode(text));
+    return data;
+}
+
+QString textOf(const QMimeData* data) {
+    if (data == nullptr) return {};
+    if (data->hasFormat(QLatin1String(kCodePageFormat)))
+        return cp1250::decode(data->data(QLatin1String(kCodePageFormat)));
+    return fromOutside(data->text());
+}
+
+bool hasTextIn(const QMimeData* data) {
+    return data != nullptr && (data->hasFormat(QLatin1String(kCodePageFormat)) || data->hasText());
 }
 
 void clear() {

@@ -1,4 +1,5 @@
 #include "Prompts.h"
+#include "CzechFileDialog.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -119,6 +120,7 @@ public:
             dialog.setOption(QFileDialog::ShowDirsOnly);
             break;
         }
+        speakCzech(dialog);
         if (dialog.exec() != QDialog::Accepted) return {};
         return dialog.selectedFiles().value(0);
     }

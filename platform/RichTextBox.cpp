@@ -927,17 +927,50 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+// Scintilla's own drop gives the text the document's line ends and ends it at a NUL, so the
+// program's own bytes are dropped here; a drop from another program goes Scintilla's way, its
+// line ends made CR LF by fromMimeData. A drag inside the box moves the selection unless Ctrl
+// is held, as Scintilla's does; the dragging box removes what went to another.
+void RichTextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (isReadOnly() || !data->hasFormat(QLatin1String(clipboard::kCodePageFormat)))
+        return QsciScintilla::dropEvent(event);
+    QDragLeaveEvent leave; // takes the drop caret away
+    QsciScintilla::dragLeaveEvent(&leave);
+    const QPoint point = event->position().toPoint();
+    int at = d->charOf(d->send(Sci::SCI_POSITIONFROMPOINT,
+                               static_cast<unsigned long>(std::max(point.x(), 0)), point.y()));
+    const bool inside = event->source() == this || event->source() == viewport();
+    const bool moving = inside && !(event->modifiers() & Qt::ControlModifier);
+    event->setDropAction(!inside  ? event->proposedAction()
+                         : moving ? Qt::MoveAction
+                                  : Qt::CopyAction);
+    event->accept();
+    const int start = SelStart();
+    const int length = SelLength();
+    if (moving && at >= start && at <= start + length) return;
+    const QString text = clipboard::textOf(data);
+    UndoGroup step(*this);
+    if (moving) {
+        setSelText({});
+        if (at > start) at -= length;
+    }
+    setSelStart(at);
+    setSelText(text);
+    setSelStart(at);
+    setSelLength(int(text.size()));
+}
+
+// A drag inside the box carries what the clipboard would.
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText();
+    return clipboard::hasTextIn(source);
 }
 
 QByteArray RichTextBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
     rectangular = false;
-    return clipboard::fromOutside(source->text()).toUtf8();
+    return clipboard::textOf(source).toUtf8();
 }
 
 QMimeData* RichTextBox::toMimeData(const QByteArray& text, bool) const {
-    auto* mime = new QMimeData;
-    mime->setText(clipboard::toOutside(QString::fromUtf8(text)));
-    return mime;
+    return clipboard::mimeDataFor(QString::fromUtf8(text));
 }

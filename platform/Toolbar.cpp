@@ -67,13 +67,6 @@ QAction* Toolbar::ButtonMenu(const QString& key, int index) const {
     return nullptr;
 }
 
-void Toolbar::setCommand(const QString& key, QAction* command) {
-    QAction* button = Button(key);
-    button->setEnabled(command->isEnabled());
-    connect(command, &QAction::enabledChanged, button, &QAction::setEnabled);
-    connect(button, &QAction::triggered, command, &QAction::trigger);
-}
-
 void Toolbar::Customize(QWidget* owner) {
     ToolbarCustomize dialog(*this, owner);
     dialog.run();

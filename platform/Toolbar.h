@@ -25,8 +25,6 @@ public:
     QAction* Button(const QString& key) const;
     // A drop-down button's entry, from 1; nullptr when there is none.
     QAction* ButtonMenu(const QString& key, int index) const;
-    // The button runs the command and is enabled exactly when the command is.
-    void setCommand(const QString& key, QAction* command);
 
     // The customise dialog, modal; its changes last until the program ends.
     void Customize(QWidget* owner);

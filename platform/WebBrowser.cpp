@@ -1,4 +1,5 @@
 #include "WebBrowser.h"
+#include "FileReadGuard.h"
 #include <QDir>
 #include <QTimer>
 #include <QUrl>
@@ -14,32 +15,18 @@
 namespace {
 constexpr int kRequestWatch = 5000; // ms
 
-// A page's script could otherwise read any file the user can (the settings with the password
-// hash among them) and send it away, so local pages reach neither other local files nor remote
-// addresses. The engine then refuses their links to local files too; such a link followed in
-// the main frame is loaded afresh, as an address the user asks for.
+// Local pages show their local resources, but their scripts read no local file but pages and
+// pictures (FileReadGuard) and no remote address. A page that names no code page is in the
+// documents' one.
 class KeptPage : public QWebEnginePage {
 public:
     explicit KeptPage(QObject* parent)
         : QWebEnginePage(parent) {
-        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& target, NavigationType type,
-                                 bool isMainFrame) override {
-        if (type != NavigationTypeLinkClicked || !isMainFrame || !isLocalToLocal(target))
-            return true;
-        QTimer::singleShot(0, this, [this, target] { load(target); });
-        return false;
-    }
-
-private:
-    // A jump within the page loads nothing, so the engine lets it be.
-    bool isLocalToLocal(const QUrl& target) const {
-        return url().isLocalFile() && target.isLocalFile() &&
-               target.adjusted(QUrl::RemoveFragment) != url().adjusted(QUrl::RemoveFragment);
+        settings()->setDefaultTextEncoding(QStringLiteral("windows-1250"));
+        // A child, so that it outlives the page's own ending.
+        setUrlRequestInterceptor(new FileReadGuard(this));
     }
 };
 } // namespace

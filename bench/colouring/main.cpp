@@ -1,12 +1,14 @@
 // Measures the colouring pass with 20 rules on an HTML document as large as the largest the
 // program opens, beside a plain search of the same marks over the same bytes, lower-cased
-// the same way. Prints medians; exits 1 when the pass costs 3x the search or finds another
-// number of spans.
+// the same way. Prints medians; exits 1 when the pass costs 3x the search, finds another
+// number of spans, or leaves a character in another colour than the search gives it.
 #include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
 #include "editor/main/MainForm.h"
 #include "editor/services/ColorPass.h"
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 using namespace bench;
 
@@ -36,13 +38,15 @@ ColorScheme twentyRules() {
     return scheme;
 }
 
-// The same spans found by std::string_view over the code-page bytes.
-QString plainSearch(const QByteArray& codes, const QByteArray& lower, const ColorScheme& scheme) {
+// The same spans found by std::string_view over the code-page bytes, in the order the rules
+// colour them.
+std::vector<ColourRange> plainSearch(const QByteArray& codes, const QByteArray& lower,
+                                     const ColorScheme& scheme) {
     std::string working(codes.constData(), size_t(codes.size()));
     for (char& ch : working)
         ch = lower[static_cast<unsigned char>(ch)];
     const std::string_view text(working);
-    int spans = 0;
+    std::vector<ColourRange> spans;
     for (const ColorRule& rule : scheme.rules) {
         const QByteArray start = cp1250::encode(cp1250::toLower(rule.start));
         const QByteArray end = cp1250::encode(cp1250::toLower(rule.end));
@@ -54,10 +58,39 @@ QString plainSearch(const QByteArray& codes, const QByteArray& lower, const Colo
                 text.find(std::string_view(end.constData(), end.size()), opening);
             if (closing == std::string_view::npos) break;
             pos = closing + size_t(end.size());
-            ++spans;
+            spans.push_back({int(opening), int(pos - opening), rule.colour});
         }
     }
-    return QString::number(spans);
+    return spans;
+}
+
+// Each character's colour by the spans: a later span wins, the rest takes the text colour.
+std::vector<Rgb> paintedBy(const std::vector<ColourRange>& spans, qsizetype length, Rgb text) {
+    std::vector<Rgb> colours(size_t(length), text);
+    for (const ColourRange& span : spans)
+        std::fill_n(colours.begin() + span.start, span.length, span.colour);
+    return colours;
+}
+
+// Each character's colour as the edit box holds it: the foreground of its first byte's style.
+std::vector<Rgb> shownColours(QsciScintilla& box) {
+    const auto* bytes =
+        static_cast<const char*>(box.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    const long length = box.SendScintilla(Sci::SCI_GETLENGTH);
+    std::vector<Rgb> colours;
+    for (long pos = 0; pos < length; ++pos) {
+        if ((static_cast<unsigned char>(bytes[pos]) & 0xC0) == 0x80) continue; // inside a character
+        const long style = box.SendScintilla(Sci::SCI_GETSTYLEAT, pos);
+        colours.push_back(Rgb(box.SendScintilla(Sci::SCI_STYLEGETFORE, style)));
+    }
+    return colours;
+}
+
+// The first character whose colour differs, or -1.
+qsizetype firstDifference(const std::vector<Rgb>& shown, const std::vector<Rgb>& expected) {
+    if (shown.size() != expected.size()) return qsizetype(std::min(shown.size(), expected.size()));
+    const auto differs = std::mismatch(shown.begin(), shown.end(), expected.begin());
+    return differs.first == shown.end() ? -1 : differs.first - shown.begin();
 }
 
 // Each code-page byte's lower case, by its byte.
@@ -72,7 +105,7 @@ QByteArray lowerTable() {
 int main(int argc, char** argv) {
     const bench::EditorBench run(argc, argv);
     const QString document = htmlDocument();
-    if (document.size() != kDocumentBytes) return 1;
+    if (document.size() != documentBytes()) return 1;
     const QByteArray codes = cp1250::encode(document);
     const QByteArray lower = lowerTable();
 
@@ -81,8 +114,17 @@ int main(int argc, char** argv) {
     settle();
     colorScheme() = twentyRules();
 
+    std::vector<ColourRange> spans;
     const CompareRow row = {"colouring, 20 rules",
                             [] { return QString::number(ApplyColorHighlighting()); },
-                            [&] { return plainSearch(codes, lower, colorScheme()); }};
-    return reportRows({row}, kRuns, kBudget) ? 0 : 1;
+                            [&] {
+                                spans = plainSearch(codes, lower, colorScheme());
+                                return QString::number(spans.size());
+                            }};
+    const bool inBudget = reportRows({row}, kRuns, kBudget);
+    const qsizetype wrong = firstDifference(
+        shownColours(*main.Text1), paintedBy(spans, document.size(), colorScheme().textColour));
+    if (wrong >= 0)
+        std::printf("character %lld in another colour\n", static_cast<long long>(wrong));
+    return inBudget && wrong < 0 ? 0 : 1;
 }

@@ -29,7 +29,7 @@ bool report(const Row& row) {
     const bool within = ratio <= 2.0 && (row.limit == 0 || row.box < row.limit);
     std::printf("%-40s %12.3f %12.3f %7.2f %s\n", row.name, row.box, row.bare, ratio,
                 within ? "" : "OVER BUDGET");
-    return within;
+    return within || smokeRun();
 }
 
 struct Trip {
@@ -39,7 +39,7 @@ struct Trip {
 
 std::vector<Trip> makeTrips(int size) {
     std::mt19937 random(42);
-    std::vector<Trip> trips(10000);
+    std::vector<Trip> trips(smokeRun() ? 100 : 10000);
     for (Trip& trip : trips)
         trip = {int(random() % unsigned(size - 30)), int(random() % 20)};
     return trips;

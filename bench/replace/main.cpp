@@ -13,7 +13,7 @@ using namespace bench;
 
 namespace {
 constexpr int kRuns = 7;
-constexpr int kOccurrences = 50000;
+const qsizetype kOccurrences = smokeRun() ? 500 : 50000;
 const QString kWord = QStringLiteral("qzx");
 const QString kReplacement = QStringLiteral("ryb");
 
@@ -40,7 +40,7 @@ QByteArray sedReplaced(const QString& path) {
 int main(int argc, char** argv) {
     const bench::EditorBench run(argc, argv);
     const QString document = documentWithWord();
-    if (document.size() != kDocumentBytes || document.count(kWord) != kOccurrences) return 1;
+    if (document.size() != documentBytes() || document.count(kWord) != kOccurrences) return 1;
     const QString path = run.writeDocument("velky.txt", document);
     if (path.isEmpty()) return 1;
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     const bool same = cp1250::encode(main.Text1->Text()) == sedResult;
     const double ratio = ours / reference;
-    const bool ok = same && ratio < 3.0;
+    const bool ok = same && budgetMet(ratio, 3.0);
     std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "sed", "ratio");
     std::printf("%-34s %12.3f %12.3f %7.2f %s\n", "replace all, 50,000 matches", ours, reference,
                 ratio, !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));

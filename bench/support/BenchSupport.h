@@ -1,6 +1,11 @@
 #pragma once
 // What the benchmarks share: the largest document the program opens, timing by medians, and
 // the same work on a bare QScintilla widget to compare with.
+//
+// Every benchmark (build/bin/bench_*) also serves as a smoke test: with QZ_BENCH_SMOKE set in
+// its environment, as CI sets it, it works on a small document (documentBytes()), runs each
+// operation once (medianMs) and exits non-zero only when a result check fails: a budget
+// never fails a smoke run (budgetMet). A benchmark that sizes its own input follows smokeRun().
 #include "platform/Cp1250.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +28,23 @@ inline void prepareRun() {
 using Sci = QsciScintillaBase;
 constexpr qsizetype kDocumentBytes = 1442401;
 
-// Czech-like text with some markup, CR LF lines, as Windows-1250 characters.
+inline bool smokeRun() {
+    static const bool smoke = qEnvironmentVariableIsSet("QZ_BENCH_SMOKE");
+    return smoke;
+}
+
+// The largest document the program opens; a small one in a smoke run.
+inline qsizetype documentBytes() {
+    return smokeRun() ? 20000 : kDocumentBytes;
+}
+
+// A measured ratio within its budget; any ratio in a smoke run, whose timings mean nothing.
+inline bool budgetMet(double ratio, double budget) {
+    return smokeRun() || ratio < budget;
+}
+
+// Czech-like text with some markup, CR LF lines, as Windows-1250 characters, documentBytes()
+// long.
 inline QString makeDocument() {
     const QStringList words =
         QString::fromUtf8("příliš žluťoučký kůň úpěl ďábelské ódy a v na se že který "
@@ -32,21 +53,22 @@ inline QString makeDocument() {
             .split(' ');
     std::mt19937 random(1250);
     QString text;
-    text.reserve(kDocumentBytes + 200);
-    while (text.size() < kDocumentBytes) {
+    text.reserve(documentBytes() + 200);
+    while (text.size() < documentBytes()) {
         const int lineWords = 4 + int(random() % 14);
         for (int i = 0; i < lineWords; ++i)
             text +=
                 words[int(random() % words.size())] + QLatin1Char(i + 1 < lineWords ? ' ' : '\r');
         text += QLatin1Char('\n');
     }
-    return cp1250::decode(cp1250::encode(text.left(kDocumentBytes)));
+    return cp1250::decode(cp1250::encode(text.left(documentBytes())));
 }
 
+// The median of the runs, each after `between`; one run in a smoke run.
 inline double medianMs(int runs, const std::function<void()>& once,
                        const std::function<void()>& between) {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < (smokeRun() ? 1 : runs); ++i) {
         between();
         QElapsedTimer timer;
         timer.start();
@@ -57,11 +79,14 @@ inline double medianMs(int runs, const std::function<void()>& once,
     return times[times.size() / 2];
 }
 
-// One operation of ours beside a reference doing the same work, which must give the same result.
+// One operation of ours beside a reference doing the same work, which must give the same result;
+// each may be prepared before every run, untimed.
 struct CompareRow {
     const char* name;
     std::function<QString()> ours;
     std::function<QString()> reference;
+    std::function<void()> beforeOurs = [] {};
+    std::function<void()> beforeReference = [] {};
 };
 
 // Prints the row's medians and ratio; false when the results differ or the ratio reaches the
@@ -70,20 +95,20 @@ inline bool reportRow(const CompareRow& row, int runs, double budget) {
     QString oursResult;
     QString referenceResult;
     const double ours = medianMs(
-        runs, [&] { oursResult = row.ours(); }, [] {});
+        runs, [&] { oursResult = row.ours(); }, row.beforeOurs);
     const double reference = medianMs(
-        runs, [&] { referenceResult = row.reference(); }, [] {});
+        runs, [&] { referenceResult = row.reference(); }, row.beforeReference);
     const double ratio = ours / reference;
     const bool same = oursResult == referenceResult;
-    const bool ok = same && ratio < budget;
-    std::printf("%-34s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
+    const bool ok = same && budgetMet(ratio, budget);
+    std::printf("%-36s %12.3f %12.3f %7.2f %s\n", row.name, ours, reference, ratio,
                 !same ? "DIFFERENT RESULT" : (ok ? "" : "OVER BUDGET"));
     return ok;
 }
 
 // The table of the rows under its head; false when any row is.
 inline bool reportRows(const std::vector<CompareRow>& rows, int runs, double budget) {
-    std::printf("%-34s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
+    std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "ours", "reference", "ratio");
     bool ok = true;
     for (const CompareRow& row : rows)
         ok &= reportRow(row, runs, budget);

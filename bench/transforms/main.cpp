@@ -1,12 +1,14 @@
 // Measures the selected-text rewritings and the checksums on the largest document the program
 // opens, and the sort on 30,000 lines, each beside the same work done by a plain loop or by
-// std::stable_sort with the same comparison. Prints medians; exits 1 when an operation costs
+// std::sort with the same comparison. Prints medians; exits 1 when an operation costs
 // 3x its reference or gives another result.
 #include "bench/support/BenchSupport.h"
 #include "editor/core/Checksums.h"
 #include "editor/core/TextTransforms.h"
 #include <QCollator>
 #include <array>
+#include <numeric>
+#include <vector>
 
 using namespace bench;
 
@@ -37,13 +39,22 @@ QString mapped(const QString& text, const std::array<char16_t, 0x10000>& table) 
     return result;
 }
 
-QString stableSorted(const QString& text) {
+// The lines split at CR LF and put in order by std::sort with the same comparison, equal lines
+// kept in their order by their places.
+QString sortedByPlaces(const QString& text) {
     QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList sorted = text.split("\r\n");
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
+    const QStringList lines = text.split("\r\n");
+    std::vector<qsizetype> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int compared = collator.compare(lines[a], lines[b]);
+        return compared != 0 ? compared < 0 : a < b;
     });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype place : order)
+        sorted << lines[place];
     return sorted.join("\r\n");
 }
 
@@ -77,7 +88,7 @@ int main(int argc, char** argv) {
 
     const std::vector<CompareRow> rows = {
         {"sort 30,000 lines", [&] { return SortLines(sortable); },
-         [&] { return stableSorted(sortable); }},
+         [&] { return sortedByPlaces(sortable); }},
         {"reverse", [&] { return ReverseText(document); }, [&] { return reversed(document); }},
         {"upper case", [&] { return UpperCase(document); },
          [&] { return mapped(document, upper); }},

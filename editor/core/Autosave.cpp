@@ -1,6 +1,7 @@
 #include "Autosave.h"
 #include "FileBytes.h"
 #include "Globals.h"
+#include "ProgramState.h"
 #include "platform/Cp1250.h"
 #include <QCoreApplication>
 #include <QHash>
@@ -8,6 +9,7 @@
 std::array<AutosaveSlot, 6> Autosaves;
 
 namespace {
+const FreshState fresh([] { Autosaves = {}; });
 
 size_t digestOf(const QByteArray& bytes) {
     return qHash(bytes, size_t(bytes.size()));

@@ -1,11 +1,16 @@
 #include "ErrorBox.h"
 #include "FileBytes.h"
+#include "ProgramState.h"
 #include "platform/Prompts.h"
 
 ErrorState& Err() {
     static ErrorState pending;
     return pending;
 }
+
+namespace {
+const FreshState fresh([] { Err() = {}; });
+} // namespace
 
 void raiseSystemError(int errorNumber, const QString& source) {
     raiseError(errorNumber, systemErrorText(errorNumber), source);

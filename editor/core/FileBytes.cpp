@@ -41,26 +41,56 @@ FileRead readOpened(int fd, qint64 expected, qint64 most) {
 
 } // namespace
 
-FileRead readFileBounded(const QString& path, qint64 most) {
-    if (path.isEmpty()) return failure(ReadOutcome::Missing, ENOENT);
-    // Non-blocking, so that a pipe put in the file's place cannot hang the program.
+// Non-blocking, so that a pipe put in the file's place cannot hang the program.
+RegularFile::RegularFile(const QString& path) {
+    if (path.isEmpty()) {
+        outcome = ReadOutcome::Missing;
+        error = ENOENT;
+        return;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return failure(errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing
-                                                           : ReadOutcome::Failed,
-                       errno);
+    if (fd < 0) {
+        error = errno;
+        outcome = error == ENOENT || error == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return;
+    }
     struct stat info = {};
-    FileRead read;
-    if (::fstat(fd, &info) != 0)
-        read = failure(ReadOutcome::Failed, errno);
-    else if (!S_ISREG(info.st_mode))
-        read = failure(ReadOutcome::NotRegular, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    else if (info.st_size > most)
-        read = failure(ReadOutcome::TooLarge, EFBIG);
-    else
-        read = readOpened(fd, info.st_size, most);
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        outcome = ReadOutcome::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        outcome = ReadOutcome::NotRegular;
+    } else {
+        size = info.st_size;
+        fd_ = fd;
+        return;
+    }
     ::close(fd);
-    return read;
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+qint64 RegularFile::readAt(qint64 offset, char* into, qint64 count) const {
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd_, into + got, static_cast<size_t>(count - got),
+                                  static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+FileRead readFileBounded(const QString& path, qint64 most) {
+    const RegularFile file(path);
+    if (!file.isOpen()) return failure(file.outcome, file.error);
+    if (file.size > most) return failure(ReadOutcome::TooLarge, EFBIG);
+    return readOpened(file.descriptor(), file.size, most);
 }
 
 QString unreadableFileText(const QString& path, const FileRead& read, const QString& contents) {

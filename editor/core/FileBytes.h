@@ -19,6 +19,29 @@ struct FileRead {
     bool ok() const { return outcome == ReadOutcome::Read; }
 };
 
+// A regular file opened for reading, never blocking on a pipe put in its place; closed with
+// the object. When it could not be opened, `outcome` says why (never Read) and `error` gives
+// the system's error number.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    ReadOutcome outcome = ReadOutcome::Read;
+    int error = 0;
+    qint64 size = 0; // as it was when opened
+    // Up to `count` bytes from `offset` into `into`: how many were read (fewer at the end),
+    // -1 on an input error.
+    qint64 readAt(qint64 offset, char* into, qint64 count) const;
+
+private:
+    int fd_ = -1;
+};
+
 // Reads a regular file of at most `most` bytes, without ever blocking on a pipe or reading
 // past the bound.
 FileRead readFileBounded(const QString& path, qint64 most);

@@ -27,6 +27,8 @@ struct MainWindowParts {
     // While a long work yields to the event loop: the edit box read-only, the file tabs and the
     // items that would end the program or unload the work's window disabled.
     std::function<void(bool busy)> setBusy;
+    // The size the text is shown in: the ticked size item's, in points.
+    std::function<int()> shownFontSize;
 };
 
 namespace mainwindow {

@@ -1,5 +1,6 @@
 #include "OwnFiles.h"
 #include "FileBytes.h"
+#include "ProgramState.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@ QSet<QString>& unreadable() {
     static QSet<QString> paths;
     return paths;
 }
+const FreshState fresh([] { unreadable().clear(); });
 
 // A link and an unlink, so that the aside name never replaces a file already there; a folder
 // cannot be linked and is renamed when its aside name is free.

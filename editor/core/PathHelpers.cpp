@@ -1,14 +1,16 @@
 #include "PathHelpers.h"
 #include "Globals.h"
+#include "ProgramState.h"
 #include "platform/FileAddress.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ QStringList& shippedFolders() {
     static QStringList folders;
     return folders;
 }
+const FreshState fresh([] { shippedFolders().clear(); });
 
 QString fileNameOf(const QString& path) {
     return path.mid(path.lastIndexOf(kSeparator) + 1);
@@ -73,6 +76,10 @@ QString privateSharedTempFolder() {
     return folder;
 }
 
+QString hexadecimalNumber() {
+    return QString::number(QRandomGenerator::global()->generate(), 16).toUpper();
+}
+
 QString userTempFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return isWritableFolder(runtime) ? runtime : privateSharedTempFolder();
@@ -106,8 +113,9 @@ QString RelativePath(const QString& base, const QString& target) {
            fileNameOf(target);
 }
 
+// A path that does not start at the root (the empty one too) still gets the root's "/".
 QString FilePathToURL(const QString& path) {
-    return fileAddress(path);
+    return fileAddress(path.startsWith(kSeparator) ? path : kSeparator + path);
 }
 
 // Sizes below a kilobyte, negative ones included, are written in bytes.
@@ -155,9 +163,18 @@ QString TrimAtNull(const QString& text) {
 QString TempFileName(const QString& extension) {
     const QString folder = userTempFolder();
     if (folder.isEmpty() || extension.contains(kSeparator)) return {};
-    QTemporaryFile file(folder + QStringLiteral("/qtxXXXXXX.") + extension);
-    file.setAutoRemove(false);
-    if (!file.open()) return {};
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.fileName();
+    constexpr int kAttempts = 100; // a number another file took is drawn again
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString path =
+            folder + QStringLiteral("/qtx") + hexadecimalNumber() + u'.' + extension;
+        const int fd = open(QFile::encodeName(path).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            fchmod(fd, 0600); // whatever the umask took away
+            close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }

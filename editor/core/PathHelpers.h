@@ -10,7 +10,8 @@ QString SplitPath(const QString& path, int part);
 // The target relative to the base's folder ("../" per level climbed); an empty base means
 // AppDir; a target with no common folder gets its absolute path.
 QString RelativePath(const QString& base, const QString& target);
-// "file://" and the absolute path, with "%", "#" and "?" percent-encoded.
+// "file:///" and the path after its leading "/", with "%", "#" and "?" percent-encoded;
+// "file:///" for "".
 QString FilePathToURL(const QString& path);
 // "###.##" with "b", "Kb" or "Mb" and the user's decimal separator.
 QString FormatFileSize(std::int64_t size);
@@ -23,6 +24,6 @@ QString TrimAtNull(const QString& text);
 QString ShippedFilePath(const QString& name);
 // Tests replace the folders looked in after AppDir; an empty list restores them.
 void setShippedFolders(const QStringList& folders);
-// Creates a new empty file "qtxXXXXXX.<extension>" exclusively, mode 0600, in the per-user
-// temporary folder and returns its path; "" when it cannot be made.
+// Creates a new empty file "qtx<hexadecimal number>.<extension>" exclusively, mode 0600, in the
+// per-user temporary folder and returns its path; "" when it cannot be made.
 QString TempFileName(const QString& extension);

@@ -10,16 +10,15 @@
 #include <cmath>
 
 namespace {
-// A selection that mixes sizes prints in 8 points, the smallest of the size items.
-constexpr double kBaseFontSize = 8;
 // Kept free at the right of every line.
 const QString kMarginReserve = QStringLiteral("ZZZZZZZZ");
 constexpr int kPrinterError = 482;
 
-// The box's format at the selection, the last format of the whole text where it mixes.
+// The box's format at the selection; where it mixes, the last format of the whole text and
+// the size the text is shown in.
 void takeFontFrom(const RichTextBox& box, Printer& printer) {
     printer.setFont(box.SelFontName().value_or(CurrentFormat.FormatFontName),
-                    box.SelFontSize().value_or(kBaseFontSize),
+                    box.SelFontSize().value_or(mainwindow::parts().shownFontSize()),
                     box.SelBold().value_or(CurrentFormat.FormatBold),
                     box.SelItalic().value_or(CurrentFormat.FormatItalic));
 }

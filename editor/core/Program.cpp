@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "ProgramState.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstdio>
@@ -18,6 +19,7 @@ bool& ending() {
     static bool ending = false;
     return ending;
 }
+const FreshState fresh([] { ending() = false; });
 } // namespace
 
 void EndProgram() {

@@ -12,6 +12,9 @@
 #include "platform/RichTextBox.h"
 #include "platform/Shell.h"
 #include "platform/Windows.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -28,6 +31,24 @@ QString temporaryPage(const QByteArray& bytes) {
     prompts::msgBox("Dočasný soubor pro náhled nelze vytvořit.", "Soubor", prompts::Buttons::Ok,
                     prompts::Icon::Exclamation);
     return {};
+}
+
+// A copy of a saved document stands in the temporary folder; its page's relative names go on
+// meaning the document's folder, unless the page names a base of its own. The base goes into the
+// head, else after a document type: before one, it would turn the page to quirks mode.
+QByteArray besideDocument(const QByteArray& page) {
+    if (CurrentFile.isEmpty()) return page;
+    const QString text = QString::fromLatin1(page); // one character a byte
+    const auto find = [&](const char* pattern) {
+        return QRegularExpression(QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption)
+            .match(text);
+    };
+    if (find("<base[\\s>]").hasMatch()) return page;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(CurrentFile).absolutePath() + '/');
+    const QByteArray base = "<BASE HREF=\"" + folder.toEncoded() + "\">";
+    QRegularExpressionMatch before = find("<head(\\s[^>]*)?>");
+    if (!before.hasMatch()) before = find("^\\s*<!doctype[^>]*>");
+    return QByteArray(page).insert(before.hasMatch() ? before.capturedEnd() : 0, base);
 }
 
 QByteArray editedText() {
@@ -52,7 +73,7 @@ void openInDefaultProgram(const QString& page) {
 QString pageOf(const QString& path) {
     if (isHtmlFile(path)) return path;
     const FileRead read = readFileBounded(path, kMaxInsertBytes);
-    if (read.ok()) return temporaryPage(read.bytes);
+    if (read.ok()) return temporaryPage(besideDocument(read.bytes));
     prompts::msgBox("Soubor " + path + " nelze přečíst!", "Soubor", prompts::Buttons::Ok,
                     prompts::Icon::Exclamation);
     return {};
@@ -79,7 +100,7 @@ void TestHtml() {
                         prompts::Buttons::YesNo,
                         prompts::Icon::Exclamation) == prompts::Answer::Yes)
         return openInDefaultProgram(pageOf(CurrentFile));
-    openInDefaultProgram(temporaryPage(editedText()));
+    openInDefaultProgram(temporaryPage(besideDocument(editedText())));
 }
 
 void setUpEditorBrowser() {
@@ -88,5 +109,6 @@ void setUpEditorBrowser() {
     host.quitQuestionNeeded = [] { return RunMode == "B"; };
     host.endProgram = EndProgram;
     host.showOpenDialog = ShowOpenDialog;
+    host.owner = []() -> QWidget* { return RunMode == "B" ? nullptr : &mainwindow::window(); };
     setBrowserHost(std::move(host));
 }

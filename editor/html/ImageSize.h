@@ -11,15 +11,24 @@ struct ImageSize {
     std::uint32_t Height = 0;
 };
 
-// The largest picture file whose header is read.
-constexpr qint64 kMostImageBytes = 64 * 1024 * 1024;
+// Where the reader takes a picture's bytes from.
+class ImageBytes {
+public:
+    virtual ~ImageBytes() = default;
+    virtual qint64 length() const = 0;
+    // Up to `count` bytes from `offset` (within the length) into `into`: how many were read.
+    virtual qint64 read(qint64 offset, char* into, qint64 count) = 0;
+};
 
 // hi × 256 + lo.
 std::uint32_t MakeWord(std::uint8_t lo, std::uint8_t hi);
 
-// The size that the bytes of a picture file give; bytes past their end count as 0.
+// The size that the bytes of a picture file give, only the bytes it needs read; bytes past
+// their end, and bytes that could not be read, count as 0.
+ImageSize ImageSizeOf(ImageBytes& bytes);
 ImageSize ImageSizeOf(const QByteArray& bytes);
 
-// The size of the picture in the file; 0 and 0 for a file that is missing, no regular file,
-// unreadable, larger than kMostImageBytes or of another kind. Never shows a message.
+// The size of the picture in the file, read at the header's offsets whatever the file's size;
+// 0 and 0 for a file that is missing, no regular file, unreadable or of another kind. Never
+// shows a message.
 ImageSize GetImageSize(const QString& path);

@@ -132,6 +132,7 @@ void MainForm::fillParts() {
         if (settingsApplied) takeLiveState(*this, record);
     };
     parts_.setBusy = [this](bool busy) { setBusy(busy); };
+    parts_.shownFontSize = [this] { return shownFontSize(); };
 }
 
 void MainForm::setBusy(bool busy) {

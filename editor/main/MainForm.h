@@ -67,6 +67,7 @@ public:
     void mnuinvert_Click();
     // The size items and their sizes, in menu order.
     std::vector<std::pair<QAction*, int>> sizeItems() const;
+    int shownFontSize() const;
 
     // The document tabs.
     int currentSlot() const { return FileTab->SelectedIndex(); }
@@ -86,6 +87,8 @@ public:
 
     // A menu item by its object name, also one no menu shows yet; nullptr for an unknown name.
     QAction* menuItem(const QString& name) const;
+    // Runs a menu item's command whatever the item's state, as the toolbar's keys do.
+    void runCommand(const QString& name);
 
 protected:
     void Form_Load() override;
@@ -117,7 +120,8 @@ private:
     void showBar(QAction* item, QWidget* bar);
     void toggleBar(QAction* item, QWidget* bar);
     QWidget* client_;
-    QHash<QString, QAction*> items_; // by object name
+    QHash<QString, QAction*> items_;          // by object name
+    QHash<QString, menus::Handler> commands_; // the items' commands, by object name
     // The items the state tick switches, each with its rule.
     std::vector<std::pair<QAction*, menus::Rule>> ruledItems_;
     bool tickFailing_ = false;

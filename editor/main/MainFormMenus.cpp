@@ -42,12 +42,18 @@ QAction* MainForm::addRow(const Row& row, QObject* parent) {
     }
     item->setObjectName(row.name);
     items_.insert(row.name, item);
-    if (row.handler)
+    if (row.handler) {
+        commands_.insert(row.name, row.handler);
         connect(item, &QAction::triggered, this, [this, handler = row.handler] { handler(*this); });
+    }
     if (row.rule != Rule::Always) ruledItems_.emplace_back(item, row.rule);
     return item;
 }
 
 QAction* MainForm::menuItem(const QString& name) const {
     return items_.value(name);
+}
+
+void MainForm::runCommand(const QString& name) {
+    if (const menus::Handler handler = commands_.value(name)) handler(*this);
 }

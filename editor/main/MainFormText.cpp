@@ -71,6 +71,13 @@ std::vector<std::pair<QAction*, int>> MainForm::sizeItems() const {
     return items;
 }
 
+// SetFontSize ticks exactly one item; 8 points, the first item's, stand for none.
+int MainForm::shownFontSize() const {
+    for (auto [item, size] : sizeItems())
+        if (item->isChecked()) return size;
+    return kSizeItems[0].size;
+}
+
 void MainForm::mnubasic_Click() {
     ApplyTextFormat(0x000000, false, false, "MS Sans Serif");
     mnuitalic->setChecked(false);

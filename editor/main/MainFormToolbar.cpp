@@ -1,5 +1,5 @@
-// The main window's toolbar: picture buttons that run menu items, so that each button is
-// enabled exactly when its item is.
+// The main window's toolbar: picture buttons that run the commands of menu items. A button is
+// never disabled: it runs its command whatever the state that greys the item.
 #include "MainForm.h"
 #include "editor/files/RecentFiles.h"
 #include "platform/Icons.h"
@@ -67,7 +67,6 @@ void MainForm::buildToolbar() {
             Toolbar1->addDropDown(button.key, button.toolTip, picture, {"edi", "mak", "ope"});
         else
             Toolbar1->addButton(button.key, button.toolTip, picture);
-        if (button.command) Toolbar1->setCommand(button.key, menuItem(button.command));
     }
     Toolbar1->ButtonMenu("Colors", 1)->setText("Editor");
     Toolbar1->ButtonMenu("Colors", 2)->setText("Zvýrazni");
@@ -75,12 +74,14 @@ void MainForm::buildToolbar() {
     // The drop-downs' main parts have no menu item: Recent opens the file used before the
     // current one, Colors the rule manager.
     connect(Toolbar1, &Toolbar::ButtonClick, this, [this](const QString& key) {
-        if (key == "Recent") OpenRecentFile(2);
-        if (key == "Colors") menuItem("MnuColorEdit")->trigger();
+        if (key == "Recent") return OpenRecentFile(2);
+        if (key == "Colors") return runCommand("MnuColorEdit");
+        for (const Design& button : kButtons)
+            if (button.key && button.command && key == button.key) runCommand(button.command);
     });
     connect(Toolbar1, &Toolbar::ButtonMenuClick, this,
             [this](const QString& button, int index, const QString& entry) {
                 if (button == "Recent") OpenRecentFile(index);
-                if (button == "Colors") menuItem(colourItem(entry))->trigger();
+                if (button == "Colors") runCommand(colourItem(entry));
             });
 }

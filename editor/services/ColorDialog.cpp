@@ -1,5 +1,6 @@
 #include "ColorDialog.h"
 #include "ColorText.h"
+#include "editor/core/ProgramState.h"
 #include "platform/ControlLayout.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -9,6 +10,10 @@ Rgb PickedColor = 0;
 
 namespace {
 bool pickConfirmed = false; // whether the picker's last use ended with "&Ok"
+const FreshState fresh([] {
+    PickedColor = 0;
+    pickConfirmed = false;
+});
 
 struct ChannelDesign {
     ColorLabel* ColorDialog::*heading;

@@ -1,4 +1,5 @@
 #include "ColorList.h"
+#include "platform/Twips.h"
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -7,9 +8,10 @@ namespace {
 constexpr int kBorder = 1;
 }
 
-ColorList::ColorList(const QStringList& headers, QWidget* parent)
+ColorList::ColorList(const QStringList& headers, QWidget* parent, const QList<int>& widths)
     : QWidget(parent)
     , headers_(headers)
+    , widths_(widths)
     , bar_(new ScrollBar(Qt::Vertical, this)) {
     setFocusPolicy(Qt::StrongFocus);
     bar_->setMin(0);
@@ -47,6 +49,21 @@ void ColorList::select(int row) {
     if (selected_ >= 0 && selected_ < bar_->Value()) bar_->setValue(selected_);
     if (selected_ >= bar_->Value() + visibleRows()) bar_->setValue(selected_ - visibleRows() + 1);
     update();
+}
+
+int ColorList::columnLeft(int column) const {
+    if (widths_.isEmpty()) return column * (rowsArea().width() / std::max(1, int(headers_.size())));
+    int left = 0;
+    for (int before = 0; before < column && before < widths_.size(); ++before)
+        left += twips::toPixels(widths_[before]);
+    return left;
+}
+
+int ColorList::columnWidth(int column) const {
+    if (column == headers_.size() - 1 && !widths_.isEmpty())
+        return std::max(0, rowsArea().width() - columnLeft(column));
+    if (widths_.isEmpty()) return rowsArea().width() / std::max(1, int(headers_.size()));
+    return twips::toPixels(widths_.value(column));
 }
 
 int ColorList::lineHeight() const {
@@ -88,14 +105,14 @@ void ColorList::choose(int row) {
 
 void ColorList::paintHeader(QPainter& painter) {
     const QRect area = rowsArea();
-    const int width = area.width() / std::max(1, int(headers_.size()));
     for (int column = 0; column < headers_.size(); ++column) {
-        const QRect cell(area.left() + column * width, kBorder, width, lineHeight());
+        const QRect cell(area.left() + columnLeft(column), kBorder, columnWidth(column),
+                         lineHeight());
         painter.fillRect(cell, palette().color(QPalette::Button));
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(cell.adjusted(kTextInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          headers_[column]);
     }
 }
@@ -106,9 +123,9 @@ void ColorList::paintRow(QPainter& painter, int row) {
     const bool chosen = row == selected_;
     if (chosen) painter.fillRect(line, palette().color(QPalette::Highlight));
     painter.setPen(chosen ? palette().color(QPalette::HighlightedText) : toQColor(rowColour(row)));
-    const int width = line.width() / std::max(1, int(headers_.size()));
     for (int column = 0; column < headers_.size(); ++column) {
-        const QRect cell(line.left() + column * width + 2, line.top(), width - 2, line.height());
+        const QRect cell(line.left() + columnLeft(column) + kTextInset, line.top(),
+                         columnWidth(column) - kTextInset, line.height());
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, Item(row, column));
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A list in columns under a header row, painted by itself: each row holds its text and its
 // sub-items, one to a column. Clicking a row (or moving to it with the arrow keys) selects it
-// and raises ItemClick with its 0-based index. A row may have a text colour of its own.
+// and raises ItemClick with its 0-based index. A row may have a text colour of its own. The
+// columns have the widths given in twips, the last one the rest of the row; without widths
+// they share the row equally.
 #include "platform/Controls.h"
 #include "platform/Rgb.h"
 #include <QStringList>
@@ -10,8 +12,12 @@
 class ColorList : public QWidget {
     Q_OBJECT
 public:
-    ColorList(const QStringList& headers, QWidget* parent = nullptr);
+    ColorList(const QStringList& headers, QWidget* parent = nullptr, const QList<int>& widths = {});
     QString Tag;
+    // Room a column's texts leave on their left.
+    static constexpr int kTextInset = 2;
+    const QStringList& headers() const { return headers_; }
+    int columnWidth(int column) const;
     int ListCount() const { return int(rows_.size()); }
     // Column 0 is the row's text, the others its sub-items.
     QString Item(int row, int column) const;
@@ -43,7 +49,9 @@ private:
     void choose(int row);
     void paintHeader(QPainter& painter);
     void paintRow(QPainter& painter, int row);
+    int columnLeft(int column) const;
     QStringList headers_;
+    QList<int> widths_; // twips
     QList<QStringList> rows_;
     QList<Rgb> colours_; // empty: the palette's text colour for every row
     int selected_ = -1;

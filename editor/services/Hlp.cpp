@@ -11,6 +11,8 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace {
@@ -68,8 +70,29 @@ void Hlp::readHelpFile() {
     const QString path = ShippedFilePath("qovrix.txt");
     if (path.isEmpty()) return;
     const FileRead read = readFileBounded(path, kMaxHelpBytes);
-    if (read.ok()) return Text1->setText(cp1250::decode(read.bytes));
-    prompts::msgBox(unreadableFileText(path, read, "nápovědu"), "Soubor");
+    if (!read.ok()) {
+        prompts::msgBox(unreadableFileText(path, read, "nápovědu"), "Soubor");
+        return;
+    }
+    const QString text = cp1250::decode(read.bytes);
+    Text1->setText(text);
+    fitToText(text);
+}
+
+// The designed box is narrower than the help's lines in any fixed-pitch font: the window opens
+// as wide as the longest line and two thirds of the screen high, within the screen.
+void Hlp::fitToText(const QString& text) {
+    QPlainTextEdit* area = Text1->area();
+    const QFontMetrics metrics(area->font());
+    int longest = 0;
+    for (const QString& line : text.split(u'\n'))
+        longest = std::max(longest, metrics.horizontalAdvance(QString(line).remove(u'\r')));
+    const int margins = 2 * (area->frameWidth() + int(area->document()->documentMargin())) +
+                        area->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth();
+    const QRect screen = this->screen()->availableGeometry();
+    const int width = std::clamp(longest + margins, twips::toPixels(3735), screen.width() * 9 / 10);
+    const int height = std::clamp(screen.height() * 2 / 3, twips::toPixels(3615), screen.height());
+    resize(width, height);
 }
 
 void Hlp::resizeEvent(QResizeEvent* event) {

@@ -26,4 +26,5 @@ protected:
 
 private:
     void readHelpFile();
+    void fitToText(const QString& text);
 };

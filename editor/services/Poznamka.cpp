@@ -15,7 +15,7 @@
 namespace {
 constexpr int kToolbarHeight = 360;
 constexpr int kTabsHeight = 330;
-constexpr int kWidth = 6000;
+constexpr int kWidth = 6600; // the five tabs side by side
 constexpr int kHeight = 4500;
 
 const char* const kQuitQuestion = "OPRAVDU UKONČIT Poznámky (Qovrix Zul) ?";

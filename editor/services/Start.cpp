@@ -98,7 +98,8 @@ Start::Start() {
 void Start::buildSplash() {
     const QFont welcome("MS Sans Serif", 17, QFont::Bold);
     Label8[0] = addControl<Label>(this, {}, {240, 120, 4455, 855});
-    Label8[1] = addControl<Label>(this, {}, {120, 120, 4365, 900});
+    // As wide as the welcome line, so that the shadow breaks its lines where the line does.
+    Label8[1] = addControl<Label>(this, {}, {120, 120, 4455, 900});
     Label1 = addControl<Label>(this, {}, {120, 120, 4455, 855});
     for (Label* label : {Label8[0], Label8[1], Label1}) {
         label->setFont(welcome);
@@ -133,10 +134,17 @@ void Start::buildMenuFrame() {
     Command1 = addControl<CommandButton>(MenuFrame, "Začni !", {120, 0, 1455, 255});
     Command2 = addControl<CommandButton>(MenuFrame, "Otevřít soubor", {1680, 0, 1335, 255});
     Command3 = addControl<CommandButton>(MenuFrame, "Freeware ...", {3120, 0, 1455, 255});
-    Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2880, 360, 1785, 255},
+    Check1 = addControl<CheckBox>(MenuFrame, "Hned po startu zavři", {2835, 360, 1860, 255},
                                   "Nikdy více!");
     setColours(Check1, Qt::green, Qt::black);
-    Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2850, 255}, "Uprav info");
+    // The caption green on black (a button fills with the button colour); the box itself white
+    // with a black tick, as the system draws it.
+    QPalette box = Check1->palette();
+    box.setColor(QPalette::Button, Qt::black);
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    Check1->setPalette(box);
+    Label9 = addControl<Label>(MenuFrame, {}, {0, 360, 2835, 255}, "Uprav info");
     setColours(Label9, Qt::green, Qt::black);
     MenuFrame->hide();
     setDefaultButton(Command1);

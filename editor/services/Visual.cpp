@@ -26,6 +26,8 @@ Visual::Visual() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
+    // The tab strip fills the window: the pages keep the width their controls are laid out in.
+    layout->setContentsMargins(3, 3, 3, 3);
     TabStrip1 = new QTabBar(this);
     pages = new QStackedWidget(this);
     layout->addWidget(TabStrip1);

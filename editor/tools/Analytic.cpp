@@ -32,7 +32,9 @@ void Analytic::buildChart() {
     Picture2->setStyleSheet("background: white");
     Pic = placed(new CharChart(this), {240, 240, 7695, 3015});
     Label2 = addControl<Label>(this, {}, {120, 3435, 7935, 255});
-    AnaList = placed(new ColorList({"Číslo", "Počet", "Procenta", "Ascii", "Znak"}, this),
+    // "Procenta" holds a percentage of fifteen significant digits, twenty characters at most.
+    AnaList = placed(new ColorList({"Číslo", "Počet", "Procenta", "Ascii", "Znak"}, this,
+                                   {400, 600, 1860, 500, 300}),
                      {120, 3780, 4455, 3555});
     connect(Pic, &CharChart::MouseMove, this, &Analytic::Pic_MouseMove);
     connect(Picture2, &Label::Click, this, [this] { Label2->setCaption({}); });

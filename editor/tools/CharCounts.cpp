@@ -33,7 +33,7 @@ qint64 LargestCount(const CodeCounts& counts, bool ignoreBlank) {
 
 std::vector<CharCount> RankCodes(const CodeCounts& counts) {
     std::vector<CharCount> ranking;
-    for (int code = 0; code < int(counts.size()); ++code)
+    for (int code = 1; code < int(counts.size()); ++code)
         ranking.push_back({code, counts[code]});
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const CharCount& a, const CharCount& b) { return a.Count > b.Count; });

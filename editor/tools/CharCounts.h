@@ -20,7 +20,8 @@ struct CharCount {
 CodeCounts CountCodes(const QString& text, Progress& progress);
 // The largest count, the blank's left out when blanks are ignored.
 qint64 LargestCount(const CodeCounts& counts, bool ignoreBlank);
-// Every code, the most frequent first; equal counts in ascending code order.
+// The codes 1 to 255, the most frequent first; equal counts in ascending code order. NUL is
+// counted for the chart but never ranked.
 std::vector<CharCount> RankCodes(const CodeCounts& counts);
 // The count's share of the length in per cent, as the user's locale writes a number.
 QString PercentText(qint64 count, qint64 length);

@@ -74,7 +74,8 @@ QByteArray UnixToDosBytes(const QByteArray& bytes) {
 
 QString ConvertedCopyPath(const QString& source, const QString& ending) {
     const qsizetype nameStart = source.lastIndexOf(u'/') + 1;
-    const qsizetype dot = source.indexOf(u'.', nameStart);
+    // A leading dot marks a hidden file and starts no extension.
+    const qsizetype dot = source.indexOf(u'.', nameStart + 1);
     return (dot < 0 ? source + u'.' : source.left(dot + 1)) + ending;
 }
 

@@ -10,8 +10,9 @@ QByteArray DosToUnixBytes(const QByteArray& bytes);
 // in LF.
 QByteArray UnixToDosBytes(const QByteArray& bytes);
 
-// The copy's path: the file's folder, its name up to and including the name's first dot (a
-// name without one gets a dot), then the ending ("unx", "dos").
+// The copy's path: the file's folder, its name up to and including the name's first dot after
+// its first letter (a name without one gets a dot, so ".bashrc" gives ".bashrc.unx"), then the
+// ending ("unx", "dos").
 QString ConvertedCopyPath(const QString& source, const QString& ending);
 
 // The converted copy of the file at `source` written beside it: an existing copy is replaced

@@ -1,4 +1,5 @@
 #include "LockedBox.h"
+#include "platform/Clipboard.h"
 #include "platform/Cp1250.h"
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -43,4 +44,8 @@ void LockedBox::keyPressEvent(QKeyEvent* event) {
     for (const QChar key : cp1250::fit(event->text()))
         Q_EMIT KeyPress(key);
     QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* LockedBox::createMimeDataFromSelection() const {
+    return clipboard::mimeDataFor(SelText());
 }

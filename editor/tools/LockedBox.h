@@ -22,4 +22,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A copy or a drag carries the selection's exact code-page bytes, as the edit box's do.
+    QMimeData* createMimeDataFromSelection() const override;
 };

@@ -3,12 +3,15 @@
 #include "TestMain.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <functional>
 
 namespace {
 constexpr int kLoadTimeout = 20000;
@@ -62,8 +65,17 @@ private:
     QTcpServer server_;
 };
 
-// A page that tries to read heslo.txt beside it by fetch, XHR and an iframe, and a remote page
-// by fetch, and puts what each got, or "blocked", into its title.
+// The files a prying page tries to read: a secret in a text file, the program's settings, and
+// a text that would give itself away when run as a script.
+const QList<std::pair<QString, QByteArray>> kPrivateFiles = {
+    {"heslo.txt", kSecret},
+    {"qovrix.ini", "[Settings]\r\n" + kSecret + "\r\n"},
+    {"klic", "leaked = 'PasswordHash=7f3a9c';"},
+};
+
+// A page that tries to read those files by fetch, XHR, the document of a frame or an object,
+// and by running one as a script, and a remote page by fetch; it puts what each got, or "blocked",
+// into its title.
 QByteArray pryingPage(const QString& remote) {
     return "<html><head><script>const remote = '" + remote.toUtf8() + "';" + R"(
 function viaFetch() {
@@ -77,21 +89,98 @@ function viaXhr() {
         try { x.open('GET', 'heslo.txt'); x.send(); } catch (e) { done('blocked'); }
     });
 }
-function viaFrame() {
+function viaFrame(tag, name) {
     return new Promise(done => {
-        const f = document.createElement('iframe');
-        f.onload = () => { try { done(f.contentDocument.body.textContent); } catch (e) { done('blocked'); } };
-        f.src = 'heslo.txt';
+        const f = document.createElement(tag);
+        const read = () => { try { done(f.contentDocument.body.textContent.trim() || 'blocked'); } catch (e) { done('blocked'); } };
+        f.onload = read;
+        f.onerror = read;
+        if (tag === 'object') f.data = name; else f.src = name;
         document.body.appendChild(f);
+    });
+}
+function viaScript() {
+    return new Promise(done => {
+        const s = document.createElement('script');
+        s.onload = () => done(window.leaked || 'ran');
+        s.onerror = () => done('blocked');
+        s.src = 'klic';
+        document.head.appendChild(s);
     });
 }
 function viaRemote() {
     return fetch(remote).then(r => r.text()).catch(() => 'blocked');
 }
-window.onload = () => Promise.all([viaFetch(), viaXhr(), viaFrame(), viaRemote()]).then(r => {
-    document.title = 'fetch=' + r[0] + ' xhr=' + r[1] + ' frame=' + r[2] + ' remote=' + r[3];
+window.onload = () => Promise.all([viaFetch(), viaXhr(), viaFrame('iframe', 'heslo.txt'),
+    viaFrame('iframe', 'qovrix.ini'), viaFrame('object', 'heslo.txt'), viaScript(), viaRemote()]).then(r => {
+    document.title = 'fetch=' + r[0] + ' xhr=' + r[1] + ' frame=' + r[2] + ' settings=' + r[3] +
+        ' object=' + r[4] + ' script=' + r[5] + ' remote=' + r[6];
 });
 </script></head><body></body></html>)";
+}
+
+// What a page and its frame found of their own resources, put into the page's title: a
+// picture's and a background's width, a style's colour, a script's mark, a font's state and
+// the frame's own picture's width.
+const QByteArray kResourceReport = R"(<script>
+const framed = new Promise(done => window.addEventListener('message', e => done(e.data)));
+const background = () => new Promise(done => {
+    const url = getComputedStyle(document.getElementById('bg')).backgroundImage.slice(5, -2);
+    const probe = new Image();
+    probe.onload = () => done(probe.naturalWidth);
+    probe.onerror = () => done(0);
+    probe.src = url;
+});
+window.onload = () => Promise.all([framed, document.fonts.load('12px Pismo'), background()]).then(r => {
+    const face = [...document.fonts].find(f => f.family === 'Pismo');
+    document.title = 'img=' + document.getElementById('img').naturalWidth + ' bg=' + r[2] +
+        ' css=' + getComputedStyle(document.getElementById('p')).color + ' js=' + window.skript +
+        ' font=' + (face ? face.status : 'none') + ' ' + r[0];
+});
+</script>)";
+const QString kAllLoaded = "img=7 bg=7 css=rgb(1, 2, 3) js=1 font=loaded frame=7";
+
+// The resources of a page in a folder, each named with the suffix.
+struct PageResources {
+    QString folder;
+    QString suffix;
+    QString path(const QString& name, const QString& extension) const {
+        return folder + '/' + name + suffix + '.' + extension;
+    }
+    bool write() const {
+        QDir().mkpath(folder);
+        QImage picture(7, 5, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        return picture.save(path("obr", "png")) &&
+               writeTo(path("styl", "css"), "#p { color: rgb(1, 2, 3) }") &&
+               writeTo(path("skript", "js"), "window.skript = 1;") &&
+               QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           path("pismo", "ttf")) &&
+               writeTo(
+                   path("ramecek", "html"),
+                   "<html><body><img id=img src='obr" + suffix.toUtf8() +
+                       ".png'><script>onload = () => parent.postMessage('frame=' + "
+                       "document.getElementById('img').naturalWidth, '*');</script></body></html>");
+    }
+    static bool writeTo(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+};
+
+// A page that names each resource as the reference gives it.
+QByteArray resourcePage(const std::function<QString(const QString&)>& reference,
+                        const PageResources& resources) {
+    const auto ref = [&](const QString& name, const QString& extension) {
+        return reference(resources.path(name, extension)).toUtf8();
+    };
+    return "<html><head><meta charset=utf-8><link rel=stylesheet href='" + ref("styl", "css") +
+           "'><script src='" + ref("skript", "js") +
+           "'></script><style>@font-face { font-family: Pismo; src: url('" + ref("pismo", "ttf") +
+           "') }</style></head><body><p id=p>text</p><img id=img src='" + ref("obr", "png") +
+           "'><div id=bg style=\"background-image: url('" + ref("obr", "png") +
+           "')\">pozadí</div><iframe src='" + ref("ramecek", "html") + "'></iframe>" +
+           kResourceReport + "</body></html>";
 }
 
 // The engine's view, which takes the mouse through its focus proxy.
@@ -185,12 +274,112 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.Caption(), czechTitle(" B"), kLoadTimeout);
     }
 
+    void localPagesLoadTheirOwnResources_data() {
+        QTest::addColumn<BrowserHost::Variant>("variant");
+        QTest::addColumn<QString>("pageFolder");
+        QTest::addColumn<QString>("resourceFolder");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("absolute");
+        const auto standalone = BrowserHost::Variant::Standalone;
+        QTest::newRow("relative name") << standalone << "web"
+                                       << "web"
+                                       << "" << false;
+        QTest::newRow("../ name") << standalone << "web/stránky"
+                                  << "web"
+                                  << "" << false;
+        QTest::newRow("Czech letters and blanks") << standalone << "web"
+                                                  << "web/Obrázky a styly"
+                                                  << " žluťoučký kůň" << false;
+        QTest::newRow("absolute file: address") << standalone << "web"
+                                                << "jinde/Obrázky"
+                                                << " č 2" << true;
+        QTest::newRow("editor window") << BrowserHost::Variant::Editor << "web/stránky"
+                                       << "web/Obrázky a styly"
+                                       << " č 3" << false;
+    }
+    void localPagesLoadTheirOwnResources() {
+        QFETCH(BrowserHost::Variant, variant);
+        QFETCH(QString, pageFolder);
+        QFETCH(QString, resourceFolder);
+        QFETCH(QString, suffix);
+        QFETCH(bool, absolute);
+        QTemporaryDir dir;
+        const PageResources resources{dir.filePath(resourceFolder), suffix};
+        QVERIFY(resources.write());
+        const QDir pages(dir.filePath(pageFolder));
+        QVERIFY(pages.mkpath("."));
+        const auto reference = [&](const QString& path) {
+            return absolute ? QUrl::fromLocalFile(path).toString() : pages.relativeFilePath(path);
+        };
+        const QString page = pages.filePath("stránka.html");
+        QVERIFY(PageResources::writeTo(page, resourcePage(reference, resources)));
+        BrowserSandbox sandbox(variant, {}, BrowserSandbox::Engine::Real);
+        frmBrowser& window = sandbox.window();
+        window.showAddress(PathToURL(page));
+        QTRY_VERIFY_WITH_TIMEOUT(window.brwWebBrowser->LocationName().startsWith("img="),
+                                 kLoadTimeout);
+        QCOMPARE(window.brwWebBrowser->LocationName(), kAllLoaded);
+    }
+
+    void framesetFramesLoadByTheirNames() {
+        QTemporaryDir dir;
+        const PageResources resources{dir.filePath("Obrázky a styly"), " č"};
+        QVERIFY(resources.write());
+        QVERIFY(QDir(dir.path()).mkpath("web"));
+        const QString page = dir.filePath("web/rámy.html");
+        const QByteArray frame = "<FRAME SRC=\"../Obrázky a styly/ramecek č.html\">";
+        QVERIFY(PageResources::writeTo(
+            page,
+            "<HTML>\r\n <HEAD>\r\n  <META charset=utf-8>\r\n  <TITLE>Titulek</TITLE>\r\n"
+            "  <SCRIPT>let seen = [];\r\n  addEventListener('message', e => { seen.push(e.data);"
+            " if (seen.length == 2) document.title = seen.join(' '); });</SCRIPT>\r\n"
+            " </HEAD>\r\n <FRAMESET COLS=\"50%,50%\">\r\n  " +
+                frame + "\r\n  " + frame + "\r\n </FRAMESET>\r\n</HTML>\r\n"));
+        BrowserSandbox sandbox(BrowserHost::Variant::Standalone, page,
+                               BrowserSandbox::Engine::Real);
+        QTRY_COMPARE_WITH_TIMEOUT(sandbox.window().brwWebBrowser->LocationName(), "frame=7 frame=7",
+                                  kLoadTimeout);
+    }
+
+    // A page that names no code page is in the documents' one, Windows-1250.
+    void pagesReadInTheirCodePage_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none named") << QByteArray() << QByteArray("tun\xec") << "tuně";
+        QTest::newRow("none named, longer text")
+            << QByteArray() << QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2")
+            << "Příliš žluťoučký kůň";
+        QTest::newRow("UTF-8 named")
+            << QByteArray("<meta charset=utf-8>") << QByteArray("tun\xc4\x9b") << "tuně";
+        QTest::newRow("Latin-1 named")
+            << QByteArray("<meta http-equiv=Content-Type content='text/html; charset=iso-8859-1'>")
+            << QByteArray("tun\xec") << "tunì";
+    }
+    void pagesReadInTheirCodePage() {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, word);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        const QString page =
+            writePage(dir, "kód.html",
+                      "<html><head>" + head + "<title>" + word + "</title></head><body>Ahoj <b>" +
+                          word + "</b></body></html>");
+        BrowserSandbox sandbox(BrowserHost::Variant::Standalone, {}, BrowserSandbox::Engine::Real);
+        // The user's language is not the program's.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        sandbox.window().showAddress(PathToURL(page));
+        QTRY_COMPARE_WITH_TIMEOUT(sandbox.window().brwWebBrowser->LocationName(), title,
+                                  kLoadTimeout);
+    }
+
     void pagesCannotReadOtherLocalFiles_data() { addBrowserVariants(); }
     void pagesCannotReadOtherLocalFiles() {
         QFETCH(BrowserHost::Variant, variant);
         QTemporaryDir dir;
         OnePageServer remote(kRemotePage);
-        writePage(dir, "heslo.txt", kSecret);
+        for (const auto& [name, bytes] : kPrivateFiles)
+            writePage(dir, name, bytes);
         const QString page = writePage(dir, "page.html", pryingPage(remote.address()));
         BrowserSandbox sandbox(variant, {}, BrowserSandbox::Engine::Real);
         frmBrowser& window = sandbox.window();
@@ -198,7 +387,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.brwWebBrowser->LocationName().startsWith("fetch="),
                                  kLoadTimeout);
         QCOMPARE(window.brwWebBrowser->LocationName(),
-                 "fetch=blocked xhr=blocked frame=blocked remote=blocked");
+                 "fetch=blocked xhr=blocked frame=blocked settings=blocked object=blocked "
+                 "script=blocked remote=blocked");
     }
 
     void clickedLinkFromALocalPageStillNavigates_data() {

@@ -1,7 +1,10 @@
 #include "platform/Clipboard.h"
+#include "ExactBytes.h"
 #include "TestMain.h"
+#include "platform/Cp1250.h"
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 
 class ClipboardTest : public QObject {
@@ -49,6 +52,32 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Řádek\r\ndruhý\rtřetí\r\n");
         clipboard::setText(text);
         QCOMPARE(clipboard::text(), text);
+    }
+
+    // Other programs get the plain text; the program's own format holds the bytes.
+    void theProgramsOwnFormatHoldsTheBytes_data() { addExactByteRows(); }
+    void theProgramsOwnFormatHoldsTheBytes() {
+        QFETCH(QString, text);
+        clipboard::setText(text);
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(held->data(clipboard::kCodePageFormat), cp1250::encode(text));
+        QCOMPARE(held->text(), clipboard::toOutside(text));
+        QVERIFY(clipboard::hasText());
+        QCOMPARE(clipboard::text(), text);
+    }
+
+    // The bytes win over the plain text beside them; the bytes alone are text too.
+    void theProgramsOwnBytesArePreferred() {
+        auto* both = new QMimeData;
+        both->setText("plain\n");
+        both->setData(clipboard::kCodePageFormat, QByteArray("own\n"));
+        QGuiApplication::clipboard()->setMimeData(both);
+        QCOMPARE(clipboard::text(), "own\n");
+        auto* bytesAlone = new QMimeData;
+        bytesAlone->setData(clipboard::kCodePageFormat, QByteArray());
+        QGuiApplication::clipboard()->setMimeData(bytesAlone);
+        QVERIFY(clipboard::hasText());
+        QCOMPARE(clipboard::text(), QString());
     }
 
     void emptyClipboardHasNoText() {

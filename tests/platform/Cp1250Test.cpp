@@ -1,6 +1,33 @@
 #include "platform/Cp1250.h"
 #include "TestMain.h"
+#include <QFile>
 #include <QTest>
+#include <set>
+#include <vector>
+
+namespace {
+// The code page as an independent codec gives it: byte and Unicode character, read from the
+// fixture.
+std::vector<std::pair<int, int>> referenceTable() {
+    QFile file(QFINDTESTDATA("data/cp1250.txt"));
+    std::vector<std::pair<int, int>> rows;
+    if (!file.open(QIODevice::ReadOnly)) return rows;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (line.startsWith('#') || fields.size() != 2) continue;
+        rows.emplace_back(fields[0].toInt(nullptr, 16), fields[1].toInt(nullptr, 16));
+    }
+    return rows;
+}
+
+// The byte stands for the character, and the character is stored as the byte.
+void verifyBothWays(int byte, int unicode) {
+    QCOMPARE(cp1250::toUnicode(static_cast<unsigned char>(byte)).unicode(), unicode);
+    unsigned char back = 0;
+    QVERIFY(cp1250::fromUnicode(QChar(unicode), back));
+    QCOMPARE(int(back), byte);
+}
+} // namespace
 
 class Cp1250Test : public QObject {
     Q_OBJECT
@@ -13,6 +40,37 @@ private Q_SLOTS:
         QCOMPARE(text.size(), 256);
         QCOMPARE(cp1250::encode(text), bytes);
         QCOMPARE(cp1250::fit(text), text);
+    }
+
+    void everyByteAsTheReferenceCodecHasIt_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("unicode");
+        const auto table = referenceTable();
+        QCOMPARE(table.size(), size_t(256));
+        for (int byte = 0; byte < 256; ++byte) {
+            QCOMPARE(table[size_t(byte)].first, byte);
+            QTest::addRow("%02X", byte) << byte << table[size_t(byte)].second;
+        }
+    }
+    void everyByteAsTheReferenceCodecHasIt() {
+        QFETCH(int, byte);
+        QFETCH(int, unicode);
+        verifyBothWays(byte, unicode);
+        QCOMPARE(cp1250::decode(QByteArray(1, char(byte))), QString(QChar(unicode)));
+        QCOMPARE(cp1250::encode(QString(QChar(unicode))), QByteArray(1, char(byte)));
+    }
+
+    // Every other character of the basic plane is missing from the code page.
+    void onlyTheReferenceCharactersHaveBytes() {
+        std::set<int> known;
+        for (const auto& [byte, unicode] : referenceTable())
+            known.insert(unicode);
+        QCOMPARE(known.size(), size_t(256));
+        for (int unicode = 0; unicode < 0x10000; ++unicode) {
+            unsigned char byte = 0;
+            if (cp1250::fromUnicode(QChar(char16_t(unicode)), byte) != known.contains(unicode))
+                QFAIL(qPrintable(QString("U+%1").arg(unicode, 4, 16, QChar('0'))));
+        }
     }
 
     void knownBytes_data() {
@@ -29,10 +87,7 @@ private Q_SLOTS:
     void knownBytes() {
         QFETCH(int, byte);
         QFETCH(int, unicode);
-        QCOMPARE(cp1250::toUnicode(static_cast<unsigned char>(byte)).unicode(), unicode);
-        unsigned char back = 0;
-        QVERIFY(cp1250::fromUnicode(QChar(unicode), back));
-        QCOMPARE(int(back), byte);
+        verifyBothWays(byte, unicode);
     }
 
     void missingCharactersBecomeQuestionMarks() {

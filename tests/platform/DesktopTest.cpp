@@ -2,12 +2,21 @@
 #include "TestMain.h"
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 
 class DesktopTest : public QObject {
     Q_OBJECT
+    QFont applicationFont_;
+
 private slots:
-    void initTestCase() { adaptToDesktop(*qApp); }
+    void initTestCase() {
+        applicationFont_ = QApplication::font();
+        adaptToDesktop(*qApp);
+    }
+    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
 
     void qtsOwnButtonsAndDialogsSpeakCzech_data() {
         QTest::addColumn<QString>("context");
@@ -31,6 +40,17 @@ private slots:
         QVERIFY2(czech != english, qPrintable(english));
     }
 
+    // The icon is the program's drawing: its page and the red letter.
+    void everyWindowCarriesTheProgramIcon() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QCoreApplication::applicationName());
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QCOMPARE(icon.pixelColor(16, 56), QColor("#fdfdf6"));
+        QCOMPARE(icon.pixelColor(30, 32), QColor("#c0392b"));
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
     void theFixedPitchFontsStayFixedPitch_data() {
         QTest::addColumn<QString>("family");
         QTest::newRow("Courier New") << "Courier New";
@@ -41,6 +61,44 @@ private slots:
         const QFontInfo shown(QFont(family, 10));
         QVERIFY2(shown.fixedPitch(), qPrintable(shown.family()));
         QCOMPARE(shown.family(), "Liberation Mono");
+    }
+
+    // Each name the windows use resolves to the family of its metrics, whatever fontconfig
+    // would choose for it.
+    void theWindowsFontNamesResolveToMetricCompatibleFamilies_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("resolved");
+        const std::pair<const char*, const char*> rows[] = {
+            {"MS Sans Serif", "Liberation Sans"},
+            {"Microsoft Sans Serif", "Liberation Sans"},
+            {"MS Shell Dlg", "Liberation Sans"},
+            {"Arial", "Liberation Sans"},
+            {"Tahoma", "Liberation Sans"},
+            {"Times New Roman", "Liberation Serif"},
+            {"Times New Roman CE", "Liberation Serif"},
+            {"Courier New", "Liberation Mono"},
+            {"Courier New CE", "Liberation Mono"},
+            {"Terminal", "Liberation Mono"}};
+        for (const auto& [family, resolved] : rows)
+            QTest::newRow(family) << family << resolved;
+    }
+    void theWindowsFontNamesResolveToMetricCompatibleFamilies() {
+        QFETCH(QString, family);
+        QFETCH(QString, resolved);
+        QCOMPARE(QFontInfo(QFont(family, 8)).family(), resolved);
+    }
+
+    // The dialog font of the original: 8 points of "MS Sans Serif", whose letters average a
+    // little over 6 pixels at 96 dpi; the stand-in keeps within a tenth of that.
+    void theInterfaceFontHasTheOriginalsWidths() {
+        const QFont font = QApplication::font();
+        QCOMPARE(font.family(), "MS Sans Serif");
+        QCOMPARE(font.pointSize(), 8);
+        QCOMPARE(QFontInfo(font).family(), "Liberation Sans");
+        const QString letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const double average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size() *
+                               96.0 / QFontMetricsF(font).fontDpi();
+        QVERIFY2(average > 5.6 && average < 6.8, qPrintable(QString::number(average)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/RichTextBox.h"
+#include "ExactBytes.h"
 #include "TestMain.h"
+#include "platform/Clipboard.h"
 #include "platform/Cp1250.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using Action = std::function<void(RichTextBox&)>;
 using Reading = std::function<QVariant(const RichTextBox&)>;
@@ -26,6 +29,25 @@ template <class T> QVariant variant(const std::optional<T>& value) {
 void select(RichTextBox& box, int start, int length) {
     box.setSelStart(start);
     box.setSelLength(length);
+}
+
+// The box's own drag data, as it makes it when the user drags a selection.
+class DraggingBox : public RichTextBox {
+public:
+    QMimeData* dragged(const QString& text) const { return toMimeData(text.toUtf8(), false); }
+};
+
+// A drag from elsewhere entering the shown box and dropped at its first character; whether
+// the box took it.
+bool dropAtTheStart(RichTextBox& box, const QMimeData& data) {
+    box.resize(300, 200);
+    box.show();
+    const QPoint start(1, 1);
+    QDragEnterEvent enter(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &enter);
+    QDropEvent drop(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &drop);
+    return drop.isAccepted();
 }
 
 void type(RichTextBox& box, const QString& text) {
@@ -320,32 +342,59 @@ private Q_SLOTS:
 
     void dropFromOutsideGetsCrLf() {
         RichTextBox box;
-        box.resize(300, 200);
-        box.show();
         box.setText("ab");
         int changes = 0;
         connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
         QMimeData dropped;
         dropped.setText(QStringLiteral("x\ny中"));
-        const QPoint start(1, 1);
-        QDragEnterEvent enter(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &enter);
-        QDropEvent drop(start, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.viewport(), &drop);
+        QVERIFY(dropAtTheStart(box, dropped));
         QCOMPARE(box.Text(), "x\r\ny?ab");
         QCOMPARE(changes, 1);
     }
 
-    void copyGivesLfAndPastesBackExactly() {
-        const QString copied = bytes("a\r\nb\rc\0d\n", 9);
+    void copyAndPasteInsideGiveBackTheBytes_data() { addExactByteRows(); }
+    void copyAndPasteInsideGiveBackTheBytes() {
+        QFETCH(QString, text);
         RichTextBox box;
-        box.setText(copied);
-        select(box, 0, copied.size());
+        box.setText(text);
+        select(box, 0, int(text.size()));
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), bytes("a\nb\rc\0d\n", 8));
-        box.setSelStart(copied.size());
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard::toOutside(text));
+        box.setSelStart(int(text.size()));
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box.Text(), copied + bytes("a\r\nb\rc\0d\r\n", 10));
+        QCOMPARE(box.Text(), text + text);
+        select(box, 0, int(text.size()) * 2);
+        QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString());
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.Text(), text + text);
+    }
+
+    // A drag carries what a copy does.
+    void aDragCarriesTheBytes_data() { addExactByteRows(); }
+    void aDragCarriesTheBytes() {
+        QFETCH(QString, text);
+        DraggingBox box;
+        const std::unique_ptr<QMimeData> dragged(box.dragged(text));
+        QCOMPARE(dragged->data(clipboard::kCodePageFormat), cp1250::encode(text));
+        QCOMPARE(dragged->text(), clipboard::toOutside(text));
+    }
+
+    // A drop of the program's own data keeps its bytes, as one change, the text selected.
+    void aDropOfTheProgramsBytesKeepsThem_data() { addExactByteRows(); }
+    void aDropOfTheProgramsBytesKeepsThem() {
+        QFETCH(QString, text);
+        DraggingBox box;
+        box.setText("ab");
+        int changes = 0;
+        connect(&box, &RichTextBox::Change, this, [&] { ++changes; });
+        const std::unique_ptr<QMimeData> dragged(box.dragged(text));
+        QVERIFY(dropAtTheStart(box, *dragged));
+        QCOMPARE(box.Text(), text + "ab");
+        QCOMPARE(box.SelText(), text);
+        QCOMPARE(changes, 1);
+        box.undo();
+        QCOMPARE(box.Text(), "ab");
     }
 
     void formatOfRanges_data() {

@@ -130,24 +130,6 @@ private Q_SLOTS:
         QCOMPARE(menuClick.count(), 0);
     }
 
-    void commandButtonFollowsAndRunsItsCommand() {
-        Toolbar bar;
-        buildDesign(bar);
-        QAction command;
-        command.setEnabled(false);
-        bar.setCommand("Open", &command);
-        QSignalSpy ran(&command, &QAction::triggered);
-        QVERIFY(!bar.Button("Open")->isEnabled());
-        bar.Button("Open")->trigger();
-        QCOMPARE(ran.count(), 0);
-        command.setEnabled(true);
-        QVERIFY(bar.Button("Open")->isEnabled());
-        bar.Button("Open")->trigger();
-        QCOMPARE(ran.count(), 1);
-        command.setEnabled(false);
-        QVERIFY(!bar.Button("Open")->isEnabled());
-    }
-
     void dropDownHasASplitArrow() {
         Toolbar bar;
         buildDesign(bar);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -175,7 +176,7 @@ private Q_SLOTS:
         QTest::newRow("percent, hash, question mark") << "/tmp/100% #1?.html"
                                                       << "file:///tmp/100%25 %231%3F.html";
         QTest::newRow("empty") << ""
-                               << "file://";
+                               << "file:///";
     }
     void filePathToURL() {
         QFETCH(QString, path);
@@ -279,14 +280,23 @@ private Q_SLOTS:
         for (const QString& path : {first, second}) {
             const QFileInfo info(path);
             QCOMPARE(info.absolutePath(), folder);
-            QVERIFY(info.fileName().startsWith("qtx"));
-            QCOMPARE(info.suffix(), "html");
+            QVERIFY2(QRegularExpression("^qtx[0-9A-F]+\\.html$").match(info.fileName()).hasMatch(),
+                     qPrintable(info.fileName()));
             QVERIFY(info.isFile());
             QCOMPARE(info.size(), 0);
             QCOMPARE(modeOf(path), mode_t(0600));
         }
         if (runtime != "set") QCOMPARE(modeOf(folder), mode_t(0700));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    }
+
+    void tempFileNameIsReadAndWrittenByTheUserWhateverTheUmask() {
+        QTemporaryDir runtimeDir;
+        EnvScope xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+        const mode_t before = umask(0277);
+        const QString path = TempFileName("html");
+        umask(before);
+        QCOMPARE(modeOf(path), mode_t(0600));
     }
 
     // A link or another user's folder where ours belongs must not receive the file.

@@ -118,8 +118,8 @@ private slots:
     void openingStopsAtTheSizeLimit_data() {
         QTest::addColumn<qint64>("length");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("at the limit") << kMaxDocumentBytes << true;
-        QTest::newRow("one byte more") << kMaxDocumentBytes + 1 << false;
+        QTest::newRow("at the limit") << qint64(1442401) << true;
+        QTest::newRow("one byte more") << qint64(1442402) << false;
     }
     void openingStopsAtTheSizeLimit() {
         QFETCH(qint64, length);
@@ -385,8 +385,7 @@ private slots:
         QTest::addColumn<QByteArray>("inserted");
         QTest::addColumn<int>("selLength");
         QTest::newRow("in place of the selection") << QByteArray("x\r\ny\0z\r", 7) << 3;
-        QTest::newRow("at the caret, beyond the open limit")
-            << bytesOfLength(kMaxDocumentBytes + 1) << 0;
+        QTest::newRow("at the caret, beyond the open limit") << bytesOfLength(1442402) << 0;
     }
     void insertingAFileReplacesTheSelection() {
         QFETCH(QByteArray, inserted);

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hidden");
         QTest::newRow("yes") << qint64(3000) << true << true << true;
         QTest::newRow("no") << qint64(3000) << false << false << false;
-        QTest::newRow("yes, too large") << kMaxDocumentBytes + 1 << true << false << true;
+        QTest::newRow("yes, too large") << qint64(1442402) << true << false << true;
     }
     void openAsksThenOpensAndHides() {
         QFETCH(qint64, length);

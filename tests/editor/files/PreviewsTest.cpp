@@ -4,7 +4,9 @@
 #include "browser/frmBrowser.h"
 #include "editor/files/Documents.h"
 #include "editor/main/MainForm.h"
+#include <QDir>
 #include <QTest>
+#include <QUrl>
 #include <sys/stat.h>
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray baseOf(const QString& folder) {
+    return "<BASE HREF=\"" + QUrl::fromLocalFile(folder).toEncoded() + "\">";
 }
 
 QStringList addresses(const frmBrowser& browser) {
@@ -45,6 +51,14 @@ private slots:
         const QString address = "file://" + AppDir + "a b%231.html";
         QCOMPARE(browser.cboAddress->Text(), address);
         QCOMPARE(addresses(browser).count(address), 2);
+    }
+
+    // A window that has held the engine's page and is then given to the main window would make
+    // the main window stop repainting, so the browser window is the main window's from the start.
+    void theBrowserWindowIsOwnedBeforeItHoldsAPage() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("");
+        QCOMPARE(windows::get<frmBrowser>().parentWidget(), &main);
     }
 
     void internalBrowserShowsTheSavedFileOrATemporaryPage() {
@@ -99,7 +113,40 @@ private slots:
         const QString opened = sandbox.openedByDesktop.at(0);
         QVERIFY(opened.endsWith(".html"));
         QCOMPARE(opened == sandbox.path(file), direct);
-        QCOMPARE(bytesOf(opened), direct ? shown : cp1250::encode(QString::fromUtf8(shown)));
+        const QByteArray base = file.isEmpty() ? QByteArray() : baseOf(AppDir);
+        QCOMPARE(bytesOf(opened), direct ? shown : base + cp1250::encode(QString::fromUtf8(shown)));
+    }
+
+    // The copy of a saved document names the document's folder as its base.
+    void testHtmlCopyKeepsTheRelativeNamesOfTheDocument_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("copy"); // @ stands for the base
+        QTest::newRow("in the head") << QByteArray("<HTML><HEAD><TITLE>t</TITLE></HEAD></HTML>")
+                                     << QByteArray("<HTML><HEAD>@<TITLE>t</TITLE></HEAD></HTML>");
+        QTest::newRow("head with attributes, lower case")
+            << QByteArray("<head lang=cs>x") << QByteArray("<head lang=cs>@x");
+        QTest::newRow("a header is no head")
+            << QByteArray("<header>x</header>") << QByteArray("@<header>x</header>");
+        QTest::newRow("after the document type")
+            << QByteArray("\r\n<!DOCTYPE html><p>x") << QByteArray("\r\n<!DOCTYPE html>@<p>x");
+        QTest::newRow("plain text") << QByteArray("Ahoj") << QByteArray("@Ahoj");
+        QTest::newRow("a base of its own") << QByteArray("<head><base href='http://a/'>")
+                                           << QByteArray("<head><base href='http://a/'>");
+    }
+    void testHtmlCopyKeepsTheRelativeNamesOfTheDocument() {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, copy);
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("");
+        QVERIFY(QDir(AppDir).mkpath("web"));
+        sandbox.write("web/stránka č 1.html", "na disku");
+        OpenDocument(sandbox.path("web/stránka č 1.html"));
+        main.Text1->setText(QString::fromLatin1(page));
+        sandbox.prompts->answer(prompts::Answer::No);
+        main.menuItem("mnutest")->trigger();
+        QCOMPARE(sandbox.openedByDesktop.size(), 1);
+        QCOMPARE(bytesOf(sandbox.openedByDesktop.at(0)),
+                 copy.replace("@", baseOf(sandbox.path("web/"))));
     }
 
     void aSavedFileThatCannotBeReadIsReported_data() {
@@ -139,6 +186,7 @@ private slots:
         frmBrowser& browser = windows::get<frmBrowser>();
         QVERIFY(browser.isVisible());
         QVERIFY(!windows::get<MainForm>().isVisible());
+        QCOMPARE(browser.parentWidget(), nullptr);
         QCOMPARE(browser.Button("Close")->toolTip(), "Ukončit program");
         sandbox.prompts->answer(prompts::Answer::Yes);
         browser.Button("Close")->trigger();

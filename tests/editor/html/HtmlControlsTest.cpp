@@ -88,7 +88,7 @@ private slots:
         FileChoice& files = fileChoice(sandbox, "/w/index.html");
         files.RelativePathChk->setValue(0);
         QCOMPARE(files.PathText->Text(), "");
-        QCOMPARE(files.Address(), "file://");
+        QCOMPARE(files.Address(), "file:///");
         files.RelativePathChk->setValue(1);
         QCOMPARE(files.PathText->Text(), "");
         QCOMPARE(files.Address(), "");

@@ -3,11 +3,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 QByteArray encoded(QSize size, const char* format, bool progressive = false) {
@@ -145,9 +147,31 @@ private slots:
         QTEST(sizeOf(ImageSizeOf(bytes)), "size");
     }
 
+    // Only the header is read, so the size of the file does not matter; the padding is a
+    // hole where the file system allows one.
+    void largePicturesGiveTheirSize_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("PNG") << encoded({100, 50}, "png") << QSize(100, 50);
+        QTest::newRow("GIF") << gif({320, 240}) << QSize(320, 240);
+        QTest::newRow("JPEG") << encoded({120, 90}, "jpeg") << QSize(120, 90);
+    }
+    void largePicturesGiveTheirSize() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = written(dir, bytes);
+        constexpr qint64 kLarge = 70 * 1024 * 1024;
+        QVERIFY(QFile::resize(path, kLarge));
+        QCOMPARE(QFileInfo(path).size(), kLarge);
+        QTEST(sizeOf(GetImageSize(path)), "size");
+    }
+
     void filesThatCannotBeReadGiveZeros() {
         QTemporaryDir dir;
-        for (const QString& path : {dir.filePath("missing.png"), dir.path(), QString()})
+        const QString fifo = dir.filePath("pipe.png");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& path :
+             {dir.filePath("missing.png"), dir.path(), QString(), fifo, QString("/dev/zero")})
             QCOMPARE(sizeOf(GetImageSize(path)), QSize(0, 0));
     }
 

@@ -1,4 +1,5 @@
 #include "editor/html/TableCell.h"
+#include "CaseTable.h"
 #include "DialogRun.h"
 #include "TestMain.h"
 #include <QTest>
@@ -6,6 +7,27 @@
 
 namespace {
 using Setup = std::function<void(TableCell&, EditorSandbox&)>;
+
+// Each box of the cell ticked alone, with the other inputs in their starting states: its
+// caption and the cell it writes at the caret.
+struct CellBox {
+    const char* name;
+    CheckBox* TableCell::*box;
+    const char* caption;
+    const char* written;
+};
+
+const CellBox kBoxes[] = {
+    {"header cell", &TableCell::Check9, "Buňka hlavičky", "<TH>Buňka</TH>|"},
+    {"background picture", &TableCell::IsPicture, "Obrázek &pozadí",
+     "<TD BACKGROUND=\"\">Buňka</TD>|"},
+    {"background colour", &TableCell::Check3, "Barva pozadí",
+     "<TD BGCOLOR=\"#000000\">Buňka</TD>|"},
+    {"column span", &TableCell::Check4, "Colspan", "<TD COLSPAN=\"1\">Buňka</TD>|"},
+    {"row span", &TableCell::Check5, "Rowspan", "<TD ROWSPAN=\"1\">Buňka</TD>|"},
+    {"no wrapping", &TableCell::Check6, "Bez zalamování", "<TD NOWRAP>Buňka</TD>|"},
+    {"width", &TableCell::Check7, "Šířka", "<TD WIDTH=\"1\">Buňka</TD>|"},
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -82,6 +104,18 @@ private slots:
         cell.Command1->click();
         QVERIFY(cell.isHidden());
         QTEST(marked(editBox()), "after");
+    }
+
+    void everyBoxWritesItsPart_data() { addCaseRows(kBoxes); }
+    void everyBoxWritesItsPart() {
+        QFETCH(int, row);
+        const CellBox& box = kBoxes[row];
+        EditorSandbox sandbox;
+        QCOMPARE((windows::get<TableCell>().*box.box)->text(), box.caption);
+        QCOMPARE(afterOk<TableCell>(
+                     sandbox, "|",
+                     [&](TableCell& cell, EditorSandbox&) { (cell.*box.box)->setValue(1); }),
+                 box.written);
     }
 
     void percentLimitsTheWidth() {

@@ -1,4 +1,5 @@
 #include "editor/html/Table.h"
+#include "CaseTable.h"
 #include "HtmlEditor.h"
 #include "ModalEditor.h"
 #include "TestMain.h"
@@ -10,9 +11,7 @@
 namespace {
 using Setup = std::function<void(Table&)>;
 
-// The grid outlives every window, so each test starts it afresh.
 Table& openTable(EditorSandbox& sandbox, const QString& before) {
-    tableGrid() = {};
     startEditorWith(sandbox, before);
     windows::get<MainForm>().menuItem("mnutable")->trigger();
     return windows::get<Table>();
@@ -34,6 +33,75 @@ void moveToCell(Table& table, int column, int row) {
 }
 
 const QString kOneCell = "<TR><TD></TD></TR>\r\n";
+
+// Each option of the table tag and of its caption: the box that switches it, its caption, and
+// the TABLE tag and the caption line it writes.
+struct TableOption {
+    const char* name;
+    CheckBox* Table::*box;
+    OptionButton* Table::*option;
+    const char* caption;
+    const char* tag;
+    const char* captionLine;
+};
+
+const TableOption kOptions[] = {
+    {"align left", &Table::Check2, &Table::Option3, "Vlevo", "<TABLE ALIGN=\"LEFT\">", ""},
+    {"align centre", &Table::Check2, &Table::Option4, "Na střed", "<TABLE ALIGN=\"CENTER\">", ""},
+    {"align right", &Table::Check2, &Table::Option5, "Vpravo", "<TABLE ALIGN=\"RIGHT\">", ""},
+    {"frame none", &Table::Check4, &Table::Option6, "Žádné", "<TABLE FRAME=\"NONE\" BORDER=\"0\">",
+     ""},
+    {"frame above", &Table::Check4, &Table::Option7, "Nahoře",
+     "<TABLE FRAME=\"ABOVE\" BORDER=\"0\">", ""},
+    {"frame below", &Table::Check4, &Table::Option8, "Dole", "<TABLE FRAME=\"BELOW\" BORDER=\"0\">",
+     ""},
+    {"frame both horizontal sides", &Table::Check4, &Table::Option9, "Nahoře i dole",
+     "<TABLE FRAME=\"HSIDES\" BORDER=\"0\">", ""},
+    {"frame left", &Table::Check4, &Table::Option10, "Vlevo", "<TABLE FRAME=\"LHS\" BORDER=\"0\">",
+     ""},
+    {"frame right", &Table::Check4, &Table::Option11, "Vpravo",
+     "<TABLE FRAME=\"RHS\" BORDER=\"0\">", ""},
+    {"frame both vertical sides", &Table::Check4, &Table::Option12, "Vlevo i vpravo",
+     "<TABLE FRAME=\"VSIDES\" BORDER=\"0\">", ""},
+    {"frame box", &Table::Check4, &Table::Option13, "Okolo", "<TABLE FRAME=\"BOX\" BORDER=\"0\">",
+     ""},
+    {"rules none", &Table::Check5, &Table::Option14, "Žádná", "<TABLE RULES=\"NONE\">", ""},
+    {"rules rows", &Table::Check5, &Table::Option15, "Mezi řádky", "<TABLE RULES=\"ROWS\">", ""},
+    {"rules columns", &Table::Check5, &Table::Option16, "Mezi Sloupci", "<TABLE RULES=\"COLS\">",
+     ""},
+    {"rules all", &Table::Check5, &Table::Option17, "Všechno", "<TABLE RULES=\"ALL\">", ""},
+    {"caption on top", &Table::Check8, &Table::Option18, "Nahoře", "<TABLE>",
+     "<CAPTION ALIGN=\"TOP\">Nadpis</CAPTION>\r\n"},
+    {"caption below", &Table::Check8, &Table::Option19, "Dole", "<TABLE>",
+     "<CAPTION ALIGN=\"BOTTOM\">Nadpis</CAPTION>\r\n"},
+    {"caption left", &Table::Check8, &Table::Option20, "Vlevo", "<TABLE>",
+     "<CAPTION ALIGN=\"LEFT\">Nadpis</CAPTION>\r\n"},
+    {"caption right", &Table::Check8, &Table::Option21, "Vpravo", "<TABLE>",
+     "<CAPTION ALIGN=\"RIGHT\">Nadpis</CAPTION>\r\n"},
+};
+
+// Each box of the table tag ticked alone, with the other inputs in their starting states: its
+// caption, and the TABLE tag and the caption line it writes.
+struct TableBox {
+    const char* name;
+    CheckBox* Table::*box;
+    const char* caption;
+    const char* tag;
+    const char* captionLine;
+};
+
+const TableBox kBoxes[] = {
+    {"width", &Table::Check1, "&Šířka", "<TABLE WIDTH=\"10%\">", ""},
+    {"columns", &Table::Check9, "Table cols", "<TABLE COLS=\"1\">", ""},
+    {"column specification", &Table::Check3, "colspec", "<TABLE COLSPEC=\"L100%\">", ""},
+    {"alignment", &Table::Check2, "Zarovnání", "<TABLE ALIGN=\"LEFT\">", ""},
+    {"outline", &Table::Check4, "Vnější obrysy", "<TABLE FRAME=\"NONE\" BORDER=\"0\">", ""},
+    {"rules", &Table::Check5, "Mřížka", "<TABLE RULES=\"ALL\">", ""},
+    {"cell spacing", &Table::Check6, "Mezery mezi buňkami", "<TABLE CELLSPACING=\"0\">", ""},
+    {"cell padding", &Table::Check7, "Mezera mezi okrajem buňky a obsahem",
+     "<TABLE CELLPADDING=\"0\">", ""},
+    {"caption", &Table::Check8, "Nadpis", "<TABLE>", "<CAPTION ALIGN=\"TOP\">Nadpis</CAPTION>\r\n"},
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -134,6 +202,29 @@ private slots:
         table.Command1->click();
         QVERIFY(table.isHidden());
         QTEST(marked(editBox()), "after");
+    }
+
+    void everyOptionWritesItsValue_data() { addCaseRows(kOptions); }
+    void everyOptionWritesItsValue() {
+        QFETCH(int, row);
+        const TableOption& option = kOptions[row];
+        EditorSandbox sandbox;
+        Table& table = openTable(sandbox, "|");
+        QCOMPARE((table.*option.option)->text(), option.caption);
+        (table.*option.box)->setValue(1);
+        (table.*option.option)->setValue(true);
+        QCOMPARE(pressOk(table), tableWith(option.tag, option.captionLine + kOneCell));
+    }
+
+    void everyBoxWritesItsPart_data() { addCaseRows(kBoxes); }
+    void everyBoxWritesItsPart() {
+        QFETCH(int, row);
+        const TableBox& box = kBoxes[row];
+        EditorSandbox sandbox;
+        Table& table = openTable(sandbox, "|");
+        QCOMPARE((table.*box.box)->text(), box.caption);
+        (table.*box.box)->setValue(1);
+        QCOMPARE(pressOk(table), tableWith(box.tag, box.captionLine + kOneCell));
     }
 
     // On an empty document too, whatever the state tick makes of the other items.

@@ -2,7 +2,9 @@
 #include "TestMain.h"
 #include "editor/main/MainForm.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -17,6 +19,8 @@ void typeInto(MainForm& main, const QString& text) {
     QTest::keyClicks(main.Text1, text);
 }
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 class DocumentTabsTest : public QObject {
     Q_OBJECT
@@ -133,7 +137,7 @@ private slots:
             main.close();
             windows::unloadAllExcept(nullptr);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            resetEditorGlobals();
+            resetProgramState();
         }
         Main("-NOMSG");
         MainForm& main = windows::get<MainForm>();
@@ -141,6 +145,43 @@ private slots:
         QCOMPARE(Docs[2].DocText, "druhý");
         QCOMPARE(main.FileTab->Caption(2), QString());
         QCOMPARE(CurrentFile, QString());
+    }
+
+    // What the exit leaves in the file of the current slot, by what the file held at the start,
+    // what another instance wrote into it meanwhile, and the slot's text at the exit.
+    void autosaveFileOfAnEmptySlot_data() {
+        QTest::addColumn<std::optional<QByteArray>>("atStart");
+        QTest::addColumn<std::optional<QByteArray>>("writtenElsewhere");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("atExit");
+        const std::optional<QByteArray> none;
+        QTest::newRow("no file, stays empty") << none << none << "" << QByteArray();
+        QTest::newRow("empty file, stays empty")
+            << std::optional(QByteArray()) << none << "" << QByteArray();
+        QTest::newRow("emptied here")
+            << std::optional(QByteArray("abc")) << none << "" << QByteArray();
+        QTest::newRow("no file, another instance writes one")
+            << none << std::optional(cp1250::encode("cizí")) << "" << cp1250::encode("cizí");
+        QTest::newRow("another instance empties it, untouched here")
+            << std::optional(QByteArray("abc")) << std::optional(QByteArray()) << "abc"
+            << QByteArray();
+    }
+    void autosaveFileOfAnEmptySlot() {
+        QFETCH(std::optional<QByteArray>, atStart);
+        QFETCH(std::optional<QByteArray>, writtenElsewhere);
+        QFETCH(QString, text);
+        EditorSandbox sandbox;
+        if (atStart) sandbox.write("autosave_qovrix_zul1.txt", *atStart);
+        MainForm& main = sandbox.startEditor();
+        if (writtenElsewhere) sandbox.write("autosave_qovrix_zul1.txt", *writtenElsewhere);
+        main.Text1->setText(text);
+        main.setCaption("Qovrix Zul ()");
+        main.close();
+        QCOMPARE(sandbox.endings, 1);
+        QVERIFY(sandbox.prompts->asked.empty());
+        QVERIFY(QFileInfo(sandbox.path("autosave_qovrix_zul1.txt")).isFile());
+        QTEST(sandbox.read("autosave_qovrix_zul1.txt"), "atExit");
+        QVERIFY(!QFileInfo::exists(AutosaveAsidePath(1)));
     }
 
     // The slot of a file too long to load starts empty; what the user puts there goes beside it.

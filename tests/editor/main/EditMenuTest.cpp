@@ -88,6 +88,23 @@ private slots:
         QCOMPARE(main.Text1->Text(), left);
     }
 
+    // A reversed text holds LF CR pairs; its copy pastes back without a byte more.
+    void aReversedTextCopiesAndPastesBackExactly() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("a\r\nb\r\n", 0, 6);
+        main.Timer1_Timer();
+        main.menuItem("mnuprevrat")->trigger();
+        QCOMPARE(main.Text1->Text(), "\n\rb\n\ra");
+        main.Text1->setSelStart(0);
+        main.Text1->setSelLength(6);
+        main.Timer1_Timer();
+        main.menuItem("mnucopysel")->trigger();
+        main.Text1->setSelStart(6);
+        main.Timer1_Timer();
+        main.menuItem("MnuAdd")->trigger();
+        QCOMPARE(main.Text1->Text(), "\n\rb\n\ra\n\rb\n\ra");
+    }
+
     void pasteGoesInFrontOfTheSelection_data() {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("the menu item") << false;

@@ -1,3 +1,4 @@
+#include "CaseTable.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/core/HtmlCommands.h"
@@ -5,6 +6,50 @@
 #include "editor/html/Tagy.h"
 #include "editor/main/MainForm.h"
 #include <QTest>
+
+namespace {
+// The menu's tag pairs and fixed insertions: caption as stored, item, shortcut, and the start
+// and end tag put around the selection (no end tag: the text inserted at its start).
+struct FixedItem {
+    const char* caption;
+    const char* name;
+    const char* shortcut;
+    const char* opening;
+    const char* closing;
+};
+
+const FixedItem kFixedItems[] = {
+    {"Komentář", "mnuComment", "", "<! ", " >"},
+    {"Noframes", "mnuhtml_fno", "", "<NOFRAMES>", "</NOFRAMES>"},
+    {"Centrovat", "MnuCenter", "Ctrl+E", "<CENTER>", "</CENTER>"},
+    {"Odřádkovat", "mnubr", "", "<BR>", nullptr},
+    {"Předformátovaný text", "mnupre", "", "<PRE>", "</PRE>"},
+    {"Citovaný text", "mnucitetext", "", "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
+    {"Bez zalamování", "MnuHTML_Nobr", "", "<NOBR>", "</NOBR>"},
+    {"Bežící text", "MnuHTML_Marquee", "", "<MARQUEE>", "</MARQUEE>"},
+    {"Citát", "mnucite", "", "<CITE>", "</CITE>"},
+    {"Adresa", "mnuadress", "", "<ADDRESS>", "</ADDRESS>"},
+    {"Pevnou šířkou znaku", "mnutt", "", "<TT>", "</TT>"},
+    {"Programový kód", "MnuHTML_code", "", "<CODE>", "</CODE>"},
+    {"Příklad, vzorek", "MnuHTML_samp", "", "<SAMP>", "</SAMP>"},
+    {"Ehm...", "MnuHTML_em", "", "<EM>", "</EM>"},
+    {"Tučně", "MnuBold", "Ctrl+B", "<B>", "</B>"},
+    {"Kurzívou", "MnuHtmlI", "Ctrl+I", "<I>", "</I>"},
+    {"Podtrženě", "mnuHTMLU", "Ctrl+U", "<U>", "</U>"},
+    {"Přeškrtnutě", "mnustrike", "", "<STRIKE>", "</STRIKE>"},
+    {"Velké písmo", "mnuhttpbig", "", "<BIG>", "</BIG>"},
+    {"Malé písmo", "mnusmaal", "", "<SMALL>", "</SMALL>"},
+    {"&Silně", "mnu_strong", "", "<STRONG>", "</STRONG>"},
+    {"Horní index", "mnusup", "", "<SUP>", "</SUP>"},
+    {"Dolní index", "mnusub", "", "<SUB>", "</SUB>"},
+    {"<", "MnuHTMLeft", "", "&lt;", nullptr},
+    {">", "MnuHTMLright", "", "&gt;", nullptr},
+    {"&&", "mnuHTMLAnd", "", "&amp;", nullptr},
+    {"©", "Mnu_HTML_CharCopyright", "", "&copy;", nullptr},
+    {"\"", "MNU_HTML_Quot", "", "&quot;", nullptr},
+    {"Nedělitelná mezera", "MnuHTMLnobr", "", "&nbsp;", nullptr},
+};
+} // namespace
 
 class HtmlMenuTest : public QObject {
     Q_OBJECT
@@ -91,6 +136,26 @@ private slots:
         QCOMPARE(main.Text1->SelStart(), caret);
         QCOMPARE(main.Text1->SelLength(), 0);
         QVERIFY(main.Caption().endsWith('*'));
+    }
+
+    void everyTagPairAndInsertion_data() { addCaseRows(kFixedItems); }
+    void everyTagPairAndInsertion() {
+        QFETCH(int, row);
+        const FixedItem& fixed = kFixedItems[row];
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("axb", 1, 1);
+        QAction* command = main.menuItem(fixed.name);
+        QVERIFY(command);
+        QCOMPARE(command->text(), QString::fromUtf8(fixed.caption));
+        QCOMPARE(command->shortcut().toString(QKeySequence::PortableText), fixed.shortcut);
+        command->trigger();
+        const QString expected = fixed.closing
+                                     ? QString("a%1x%2b").arg(fixed.opening, fixed.closing)
+                                     : QString("a%1xb").arg(fixed.opening);
+        QCOMPARE(main.Text1->Text(), expected);
+        QCOMPARE(main.Text1->SelStart(),
+                 int(fixed.closing ? expected.size() - 1 : 1 + qstrlen(fixed.opening)));
+        QCOMPARE(main.Text1->SelLength(), 0);
     }
 
     void listWithNothingSelectedAsks() {

@@ -1,7 +1,7 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/main/MainForm.h"
-#include <QSignalSpy>
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -16,40 +16,68 @@ MainForm& editorWithSelection(EditorSandbox& sandbox, int start, int length) {
 class MainToolbarTest : public QObject {
     Q_OBJECT
 private slots:
-    void buttonsFollowAndRunTheirItems_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("selected"); // characters of "abc"
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("Cut, nothing selected") << "Cut"
-                                               << "mnucut" << 0 << false;
-        QTest::newRow("Cut, a selection") << "Cut"
-                                          << "mnucut" << 2 << true;
-        QTest::newRow("Copy, nothing selected") << "Copy"
-                                                << "mnucopysel" << 0 << false;
-        QTest::newRow("Bold, always") << "Bold"
-                                      << "MnuBold" << 1 << true;
-        QTest::newRow("Dos, always") << "Dos"
-                                     << "mnu_Text_Dos" << 0 << true;
-        QTest::newRow("Image, always") << "Image"
-                                       << "mnuobr" << 0 << true;
-        QTest::newRow("Paste, no clipboard text") << "Paste"
-                                                  << "MnuAdd" << 0 << false;
-    }
-    void buttonsFollowAndRunTheirItems() {
-        QFETCH(QString, key);
-        QFETCH(QString, item);
-        QFETCH(int, selected);
-        QFETCH(bool, enabled);
+    // The menu items keep their rules; no button follows them.
+    void noButtonIsEverDisabled() {
         EditorSandbox sandbox;
-        MainForm& main = editorWithSelection(sandbox, 0, selected);
-        QAction* button = main.Toolbar1->Button(key);
-        QAction* command = main.menuItem(item);
-        QCOMPARE(command->isEnabled(), enabled);
-        QCOMPARE(button->isEnabled(), enabled);
-        QSignalSpy ran(command, &QAction::triggered);
-        button->trigger();
-        QCOMPARE(ran.count(), enabled ? 1 : 0);
+        QGuiApplication::clipboard()->clear();
+        MainForm& main = sandbox.startEditor("");
+        main.Timer1_Timer();
+        for (const char* item :
+             {"mnuclean", "mnusave", "mnucut", "mnucopysel", "MnuAdd", "mnufind", "mnuprint"})
+            QVERIFY2(!main.menuItem(item)->isEnabled(), item);
+        for (QAction* button : main.Toolbar1->findChildren<QAction*>())
+            if (!button->objectName().isEmpty())
+                QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    }
+
+    // What the greyed menu item would do, done by the button all the same.
+    void buttonsRunTheirCommandWhateverTheState_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("clipboard"); // before the click
+        QTest::addColumn<QString>("text");      // after it
+        QTest::addColumn<QString>("clipped");   // the clipboard after it
+        QTest::newRow("Cut, nothing selected") << "Cut"
+                                               << "x"
+                                               << "abc"
+                                               << "";
+        QTest::newRow("Copy, nothing selected") << "Copy"
+                                                << "x"
+                                                << "abc"
+                                                << "";
+        QTest::newRow("Paste, an empty clipboard") << "Paste"
+                                                   << ""
+                                                   << "abc"
+                                                   << "";
+    }
+    void buttonsRunTheirCommandWhateverTheState() {
+        QFETCH(QString, key);
+        QFETCH(QString, clipboard);
+        EditorSandbox sandbox;
+        QGuiApplication::clipboard()->setText(clipboard);
+        MainForm& main = editorWithSelection(sandbox, 1, 0);
+        QVERIFY(!main.menuItem(key == "Paste" ? "MnuAdd" : "mnucut")->isEnabled());
+        main.Toolbar1->Button(key)->trigger();
+        QTEST(main.Text1->Text(), "text");
+        QTEST(QGuiApplication::clipboard()->text(), "clipped");
+    }
+
+    void newOnAnEmptyTextAsksItsQuestion() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("");
+        main.Timer1_Timer();
+        sandbox.prompts->answer(prompts::Answer::No);
+        main.Toolbar1->Button("New")->trigger();
+        QVERIFY(sandbox.prompts.done());
+        QCOMPARE(sandbox.prompts->asked.back().text, "Opravdu nový soubor ?");
+    }
+
+    void printOnAnEmptyTextShowsThePrintDialog() {
+        EditorSandbox sandbox;
+        MainForm& main = sandbox.startEditor("");
+        main.Timer1_Timer();
+        sandbox.prompts->answerPrint(false);
+        main.Toolbar1->Button("Print")->trigger();
+        QVERIFY(sandbox.prompts.done());
     }
 
     void cutAndCopyGoThroughTheClipboard_data() {
@@ -67,16 +95,6 @@ private slots:
         main.Toolbar1->Button(key)->trigger();
         QTEST(main.Text1->Text(), "text");
         QCOMPARE(QGuiApplication::clipboard()->text(), "b");
-    }
-
-    void dropDownsStayEnabledOnAnEmptyText() {
-        EditorSandbox sandbox;
-        MainForm& main = sandbox.startEditor("");
-        main.Timer1_Timer();
-        QVERIFY(!main.menuItem("mnuclean")->isEnabled());
-        QVERIFY(!main.Toolbar1->Button("New")->isEnabled());
-        QVERIFY(main.Toolbar1->Button("Recent")->isEnabled());
-        QVERIFY(main.Toolbar1->Button("Colors")->isEnabled());
     }
 };
 

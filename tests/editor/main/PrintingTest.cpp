@@ -2,6 +2,7 @@
 #include "HtmlEditor.h"
 #include "TestMain.h"
 #include "editor/core/TextFormat.h"
+#include "editor/main/TextLook.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -15,6 +16,7 @@ struct PrintedWord {
     int page; // 0-based
     double x;
     double y;
+    double height;
     QString text;
 };
 
@@ -42,7 +44,8 @@ std::vector<PrintedWord> printedWords(const QString& pdf) {
         const auto attributes = xml.attributes();
         const double x = attributes.value("xMin").toDouble();
         const double y = attributes.value("yMin").toDouble();
-        words.push_back({page, x, y, xml.readElementText()});
+        const double height = attributes.value("yMax").toDouble() - y;
+        words.push_back({page, x, y, height, xml.readElementText()});
     }
     return words;
 }
@@ -153,6 +156,26 @@ private slots:
             editBox().setSelLength(3);
         }
         QTEST(printedFonts(Printing(sandbox).print()).join(' '), "font");
+    }
+
+    // A selection that mixes sizes prints in the size the text is shown in, as a whole text
+    // of that size would.
+    void aSelectionOfMixedSizesPrintsInTheShownSize() {
+        EditorSandbox sandbox;
+        sandbox.startEditor("a b");
+        editBox().setSelStart(0);
+        editBox().setSelLength(3);
+        SetFontSize(17);
+        Printing printing(sandbox);
+        const double shown = findWord(printedWords(printing.print("shown.pdf")), "a")->height;
+        editBox().setSelStart(2);
+        editBox().setSelLength(1);
+        editBox().setSelFontSize(24);
+        editBox().setSelStart(0);
+        editBox().setSelLength(3);
+        QVERIFY(!editBox().SelFontSize());
+        const double mixed = findWord(printedWords(printing.print("mixed.pdf")), "a")->height;
+        QCOMPARE(mixed, shown);
     }
 
     void lineBreaksComeAtBlanksBeforeTheMargin() {
@@ -268,12 +291,13 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
-    void theItemAndTheKeyFollowTheText() {
+    // The toolbar's key is never greyed.
+    void theItemFollowsTheText() {
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor("");
         main.Timer1_Timer();
         QVERIFY(!main.menuItem("mnuprint")->isEnabled());
-        QVERIFY(!main.Toolbar1->Button("Print")->isEnabled());
+        QVERIFY(main.Toolbar1->Button("Print")->isEnabled());
         QCOMPARE(main.menuItem("mnuprint")->shortcut(), QKeySequence("Ctrl+P"));
         main.Text1->setText("key");
         main.Timer1_Timer();

@@ -102,12 +102,13 @@ private slots:
         QCOMPARE(marked(editBox()), "a|b");
     }
 
-    void theMenuAndTheFindKeyFollowTheText_data() {
+    void theMenuFollowsTheText_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "";
         QTest::newRow("a text") << "a";
     }
-    void theMenuAndTheFindKeyFollowTheText() {
+    // The toolbar's key is never greyed.
+    void theMenuFollowsTheText() {
         QFETCH(QString, text);
         EditorSandbox sandbox;
         MainForm& main = sandbox.startEditor(text);
@@ -115,7 +116,7 @@ private slots:
         const bool on = !text.isEmpty();
         for (const char* name : {"mnuseek", "mnufind", "mnusearch", "mnuchange"})
             QCOMPARE(main.menuItem(name)->isEnabled(), on);
-        QCOMPARE(main.Toolbar1->Button("Find")->isEnabled(), on);
+        QVERIFY(main.Toolbar1->Button("Find")->isEnabled());
     }
 
     void itemsShowTheDialogsBesideTheMainWindow() {

@@ -5,7 +5,9 @@
 #include "editor/main/MainForm.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
+#include "platform/Desktop.h"
 #include "platform/Screen.h"
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -154,8 +156,8 @@ private slots:
             everyByte.append(static_cast<char>(b));
         everyByte += "\r\n\r\n\r";
         sandbox.write("autosave_qovrix_zul1.txt", everyByte);
-        sandbox.write("autosave_qovrix_zul2.txt", bytesOfLength(kMaxDocumentBytes));
-        sandbox.write("autosave_qovrix_zul3.txt", bytesOfLength(kMaxDocumentBytes + 1));
+        sandbox.write("autosave_qovrix_zul2.txt", bytesOfLength(1442401));
+        sandbox.write("autosave_qovrix_zul3.txt", bytesOfLength(1442402));
         sandbox.write("autosave_qovrix_zul4.txt", {});
         sandbox.prompts->answer(prompts::Answer::Ok);
         Main("-NOMSG");
@@ -164,7 +166,7 @@ private slots:
             ":\r\n" + sandbox.path("autosave_qovrix_zul3.txt") + " (příliš velký)"));
         QCOMPARE(cp1250::encode(Docs[1].DocText), everyByte);
         QCOMPARE(cp1250::encode(windows::get<MainForm>().Text1->Text()), everyByte);
-        QCOMPARE(Docs[2].DocText.size(), kMaxDocumentBytes);
+        QCOMPARE(Docs[2].DocText.size(), qsizetype(1442401));
         QVERIFY(Docs[3].DocText.isEmpty());
         QVERIFY(Docs[4].DocText.isEmpty());
         QCOMPARE(windows::get<Start>().Action->Caption(),
@@ -206,6 +208,31 @@ private slots:
         QTEST(RunMode, "runMode");
         QVERIFY(windows::get<Start>().MenuFrame->isVisibleTo(&windows::get<Start>()));
         QCOMPARE(windows::get<Start>().Check1->Value(), startScreen ? 0 : 1);
+    }
+
+    void everyShownWindowCarriesTheProgramIcon_data() {
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("start screen") << "";
+        QTest::newRow("main window") << "-NOMSG";
+        QTest::newRow("calculator") << "-CALC";
+        QTest::newRow("notes") << "-NOTE";
+        QTest::newRow("browser") << "-BROWSER";
+    }
+    void everyShownWindowCarriesTheProgramIcon() {
+        QFETCH(QString, arguments);
+        showProgramIcon();
+        EditorSandbox sandbox;
+        sandbox.writeSettings([](SettingsRecord& r) { r.ShowStartScreen = true; });
+        Main(arguments);
+        int shown = 0;
+        for (Form* window : windows::loaded()) {
+            if (!window->isVisible()) continue;
+            ++shown;
+            QVERIFY2(window->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey(),
+                     window->metaObject()->className());
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(!QApplication::windowIcon().isNull());
     }
 
     void otherArgumentsOpenAsOnePath_data() {

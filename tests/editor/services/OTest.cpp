@@ -2,11 +2,14 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "browser/frmBrowser.h"
+#include "editor/core/FileBytes.h"
+#include "editor/core/PathHelpers.h"
 #include "editor/services/Hlp.h"
 #include "editor/services/Maker.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
 #include <QApplication>
+#include <QImageReader>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -114,6 +117,22 @@ private slots:
         QVERIFY(asked.text.contains("za škody vzniklé užíváním jeho softwaru.\r\n\r\n"));
         QVERIFY(asked.text.contains("\"\" <jan@pc.cz>\r\n\r\nNicméně vám nic nebrání"));
         QVERIFY(asked.text.endsWith("který lze vložit jednoduše do stránky."));
+    }
+
+    // The badge and the snippet the terms name ship with the program, found like the help.
+    void theFilesTheTermsNameAreShipped() {
+        EditorSandbox sandbox;
+        const QString badge = ShippedFilePath("qovrixmade.gif");
+        QVERIFY(!badge.isEmpty());
+        QImageReader picture(badge);
+        QCOMPARE(picture.format(), "gif");
+        QCOMPARE(picture.size(), QSize(88, 31));
+        const QString snippet = ShippedFilePath("qovrixmade.inc");
+        QVERIFY(!snippet.isEmpty());
+        const QByteArray html = readFileBounded(snippet, 4096).bytes;
+        QVERIFY2(html.contains("<A HREF=\"" + MakerWebPage().toLatin1() + "\">"), html);
+        QVERIFY2(html.contains("<IMG SRC=\"qovrixmade.gif\" WIDTH=\"88\" HEIGHT=\"31\""), html);
+        QVERIFY(html.endsWith("</A>\r\n"));
     }
 
     void trueAboutShowsTheProgramAndTheAuthor() {

@@ -1,5 +1,6 @@
 #include "editor/services/Poznamka.h"
 #include "EditorSandbox.h"
+#include "ExactBytes.h"
 #include "NotesPage.h"
 #include "OddFiles.h"
 #include "TestMain.h"
@@ -109,6 +110,20 @@ private slots:
         notes.Text1->setSelLength(0);
         notes.Toolbar1->Button("Copy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void copyAndPasteGiveBackTheBytes_data() { addExactByteRows(); }
+    void copyAndPasteGiveBackTheBytes() {
+        QFETCH(QString, text);
+        EditorSandbox sandbox;
+        Poznamka& notes = openNotes(sandbox);
+        notes.Text1->setText(text);
+        notes.Text1->setSelStart(0);
+        notes.Text1->setSelLength(int(text.size()));
+        notes.Toolbar1->Button("Copy")->trigger();
+        notes.Text1->setSelStart(int(text.size()));
+        notes.Toolbar1->Button("Paste")->trigger();
+        QCOMPARE(notes.Text1->Text(), text + text);
     }
 
     void dockSwitchesTheTagUntilTheWindowIsLoadedAgain() {

@@ -1,15 +1,16 @@
 #pragma once
 // A fresh editor for one test: its own program folder in a temporary folder, scripted
-// prompts, a pinned clock, no windows and cleared globals; ending the program only records.
+// prompts, a pinned clock, no windows and the program's state as a run starts; ending the
+// program only records.
 #include "HeadlessWebEngine.h"
 #include "ScriptedPrompts.h"
 #include "editor/core/Autosave.h"
 #include "editor/core/Globals.h"
 #include "editor/core/Program.h"
+#include "editor/core/ProgramState.h"
 #include "editor/core/SettingsFile.h"
 #include "editor/main/MainForm.h"
 #include "editor/main/mdlSubMain.h"
-#include "editor/services/ColorScheme.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Shell.h"
@@ -20,26 +21,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-inline void resetEditorGlobals() {
-    Settings = SettingsRecord{};
-    AppVersion.clear();
-    AppDir.clear();
-    RunMode.clear();
-    AlwaysOnTop = false;
-    CurrentFormat = TextFormatRecord{};
-    CurrentFile.clear();
-    Docs = {};
-    Autosaves = {};
-    colorScheme() = {};
-}
-
 class EditorSandbox {
 public:
     EditorSandbox() {
         qputenv("XDG_DATA_HOME", dir.path().toUtf8());
-        resetEditorGlobals();
-        QGuiApplication::clipboard()->clear();
         wallclock::pin(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 7)));
+        resetProgramState();
+        QGuiApplication::clipboard()->clear();
         setEndProgramHook([this] { ++endings; });
         setStartInstanceHook([this](const QString& program, const QString& folder) {
             started << program + " in " + folder;
@@ -58,7 +46,7 @@ public:
         setStartInstanceHook({});
         setOpenWithDefaultProgramHook({});
         wallclock::pin({});
-        resetEditorGlobals();
+        resetProgramState();
     }
 
     QString path(const QString& name) const { return AppDir + name; }

@@ -58,21 +58,24 @@ private slots:
         EditorSandbox sandbox;
         Analytic& window = openedOn(sandbox, "ab a");
         QVERIFY(window.isVisible());
-        QCOMPARE(window.AnaList->ListCount(), 256);
+        QCOMPARE(window.AnaList->ListCount(), 255);
         QCOMPARE(row(window, 0), QStringList({"1", "2", "50", "97", "a"}));
         QCOMPARE(row(window, 1), QStringList({"2", "1", "25", "32", " "}));
         QCOMPARE(row(window, 2), QStringList({"3", "1", "25", "98", "b"}));
-        QCOMPARE(row(window, 3), QStringList({"4", "0", "0", "0", QString(QChar(0))}));
-        QCOMPARE(row(window, 255), QStringList({"256", "0", "0", "255", "˙"}));
+        QCOMPARE(row(window, 3), QStringList({"4", "0", "0", "1", QString(QChar(1))}));
+        QCOMPARE(row(window, 254), QStringList({"255", "0", "0", "255", "˙"}));
         tick(window.Check2, true);
         QCOMPARE(row(window, 1), QStringList({"2", "1", "25", "32", " "}));
     }
 
+    // NUL counts in the length but has no row.
     void nulAndLettersTheCodePageLacksAreCounted() {
         EditorSandbox sandbox;
         Analytic& window = openedOn(sandbox, QString(2, QChar(0)) + "x");
-        QCOMPARE(row(window, 0),
-                 QStringList({"1", "2", "66.6666666666667", "0", QString(QChar(0))}));
+        QCOMPARE(window.AnaList->ListCount(), 255);
+        QCOMPARE(row(window, 0), QStringList({"1", "1", "33.3333333333333", "120", "x"}));
+        for (int rank = 0; rank < 255; ++rank)
+            QVERIFY(row(window, rank).at(3) != "0");
         window.Text1->setText("漢?");
         QCOMPARE(row(window, 0), QStringList({"1", "2", "100", "63", "?"}));
     }
@@ -189,10 +192,10 @@ private slots:
         QCOMPARE(window.AnaList->SelectedItem(), 2);
         window.Text2->setText("B");
         window.Command3->click();
-        QCOMPARE(window.AnaList->SelectedItem(), 68); // after a, blank, b and codes 0 to 65 but 32
+        QCOMPARE(window.AnaList->SelectedItem(), 67); // after a, blank, b and codes 1 to 65 but 32
         window.Text2->setText("漢");
         window.Command3->click();
-        QCOMPARE(window.AnaList->SelectedItem(), 68);
+        QCOMPARE(window.AnaList->SelectedItem(), 67);
     }
 
     // The timer re-analyses the document, also while the window is hidden.

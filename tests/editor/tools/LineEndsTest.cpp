@@ -62,6 +62,10 @@ private slots:
                                   << "/t/a.unx";
         QTest::newRow("no dot") << "/t.d/pokus"
                                 << "/t.d/pokus.unx";
+        QTest::newRow("hidden file") << "/home/jan/.bashrc"
+                                     << "/home/jan/.bashrc.unx";
+        QTest::newRow("hidden file with an extension") << "/t/.config.txt"
+                                                       << "/t/.config.unx";
     }
     void theCopyIsNamedFromTheFilesName() {
         QFETCH(QString, source);

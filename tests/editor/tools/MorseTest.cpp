@@ -1,5 +1,6 @@
 #include "editor/tools/Morse.h"
 #include "EditorSandbox.h"
+#include "ExactBytes.h"
 #include "TestMain.h"
 #include "platform/Clipboard.h"
 #include <QApplication>
@@ -222,6 +223,19 @@ private slots:
         type(morse.Text1, "\x03", Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard::text(), ".-/\r\n-..");
         QCOMPARE(morse.Text1->Text(), ".-/\r\n-.../");
+    }
+
+    // The box's text, whatever the clipboard brought into it, is copied out byte for byte.
+    void aCopyOfTheBoxHoldsItsBytes_data() { addExactByteRows(false); }
+    void aCopyOfTheBoxHoldsItsBytes() {
+        QFETCH(QString, text);
+        EditorSandbox sandbox;
+        Morse& morse = openMorse(sandbox);
+        clipboard::setText(text);
+        trigger(morse, "mnu_clipmorse");
+        morse.Text1->selectAll();
+        type(morse.Text1, "\x03", Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard::text(), morse.Text1->Text());
     }
 
     void clipboardTextBecomesMorse_data() {
