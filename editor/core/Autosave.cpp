@@ -15,12 +15,19 @@ size_t digestOf(const QByteArray& bytes) {
     return qHash(bytes, size_t(bytes.size()));
 }
 
-// What the file holds now, as the slot would remember it; Failed when it is no readable file.
-std::optional<std::optional<size_t>> currentDigest(int slot) {
+struct FileNow {
+    bool readable = false;
+    bool tooLong = false;         // more than start-up reads: someone's text all the same
+    std::optional<size_t> digest; // nothing when there is no file
+};
+
+// What the file holds now, as the slot would remember it.
+FileNow fileNow(int slot) {
     const FileRead read = readFileBounded(AutosavePath(slot), kMaxDocumentBytes);
-    if (read.outcome == ReadOutcome::Missing) return std::optional<size_t>();
-    if (!read.ok()) return std::nullopt;
-    return std::optional<size_t>(digestOf(read.bytes));
+    if (read.outcome == ReadOutcome::Missing) return {true, false, std::nullopt};
+    if (read.outcome == ReadOutcome::TooLarge) return {false, true, std::nullopt};
+    if (!read.ok()) return {};
+    return {true, false, digestOf(read.bytes)};
 }
 
 void writeSlot(int slot, const QByteArray& bytes, AutosaveOutcome& outcome) {
@@ -42,14 +49,16 @@ void keepSlot(int slot, const QString& text, AutosaveOutcome& outcome) {
     AutosaveSlot& saved = Autosaves[slot];
     const QByteArray bytes = cp1250::encode(text);
     const size_t mine = digestOf(bytes);
-    const auto now = currentDigest(slot);
-    if (now && *now == mine) {
+    const FileNow now = fileNow(slot);
+    if (now.readable && now.digest == mine) {
         saved.digest = mine;
         return;
     }
     // A file that is no readable regular file is written over: the write says what failed.
-    if (!now || *now == saved.digest) return writeSlot(slot, bytes, outcome);
-    // Another instance wrote the file since; this one's text goes beside it, if it is new.
+    if ((!now.readable && !now.tooLong) || (now.readable && now.digest == saved.digest))
+        return writeSlot(slot, bytes, outcome);
+    // Another instance wrote the file since (a text too long to load, too); this one's text goes
+    // beside it, if it is new.
     const bool unchangedHere = mine == saved.digest || (text.isEmpty() && !saved.digest);
     if (!unchangedHere) keepAside(slot, bytes, outcome);
 }
@@ -80,7 +89,7 @@ bool ReadAutosaveFile(int slot) {
         return true;
     case ReadOutcome::TooLarge:
         saved.state = AutosaveSlot::State::TooLong;
-        return true;
+        return false;
     default:
         saved.state = AutosaveSlot::State::Unreadable;
         return false;
@@ -96,7 +105,7 @@ AutosaveOutcome WriteAutosaveFiles(const std::function<QString(int)>& textOf) {
         const QString text = textOf(slot);
         // A file that could not be read is never replaced by nothing, nor by a new text.
         if (state != AutosaveSlot::State::Read && text.isEmpty()) continue;
-        if (state == AutosaveSlot::State::Unreadable)
+        if (state != AutosaveSlot::State::Read)
             keepAside(slot, cp1250::encode(text), outcome);
         else
             keepSlot(slot, text, outcome);

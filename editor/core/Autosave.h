@@ -22,7 +22,8 @@ QString AutosavePath(int slot);
 // Where a slot's text goes when its file changed under this instance.
 QString AutosaveAsidePath(int slot);
 
-// Reads the slot's file into its document; false when the file exists but could not be read.
+// Reads the slot's file into its document; false when the file exists but could not be read
+// or is longer than a document.
 bool ReadAutosaveFile(int slot);
 
 struct AutosaveOutcome {

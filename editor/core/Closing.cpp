@@ -26,8 +26,8 @@ QString ClosingReport::text() const {
     QStringList parts;
     if (!failed.isEmpty()) parts << "Nepodařilo se uložit:\r\n" + failed.join("\r\n");
     if (!documents.keptAside.isEmpty())
-        parts << "Soubory mezitím přepsal jiný spuštěný Qovrix Zul, texty jsou uloženy vedle "
-                 "nich:\r\n" +
+        parts << "Soubory nebyly přepsány (mezitím je změnil jiný spuštěný Qovrix Zul, nebo "
+                 "je při startu nešlo načíst), texty jsou uloženy vedle nich:\r\n" +
                      documents.keptAside.join("\r\n");
     if (!windowData.cut.isEmpty()) parts << windowData.cut.join("\r\n");
     return parts.join("\r\n\r\n");

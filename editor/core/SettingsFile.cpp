@@ -3,8 +3,11 @@
 #include "FileBytes.h"
 #include "Globals.h"
 #include "MainWindow.h"
+#include "OwnFiles.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/Screen.h"
+#include <cmath>
 #include <vector>
 
 // The record is a few kilobytes; anything far beyond is not a settings file.
@@ -14,14 +17,36 @@ QString SettingsFilePath() {
     return AppDir + "qovrix.ini";
 }
 
-void ReadSettingsFile() {
-    const FileRead read = readFileBounded(SettingsFilePath(), kMaxSettingsBytes);
+void SetFirstRunSettings() {
+    Settings.TextFontName = "Courier New CE";
+    Settings.LastVersion = AppVersion;
+    Settings.ShowToolbar = Settings.ShowStatusBar = Settings.ShowFileTabs = true;
+    Settings.ShowStartScreen = true;
+    Settings.SnapDistance = 240;
+    Settings.TextColor = 0x000000;
+    Settings.TextBackColor = 0xFFFFFF;
+    PlaceAsAtFirstRun();
+}
+
+void PlaceAsAtFirstRun() {
+    Settings.MainWidth = static_cast<std::int32_t>(std::nearbyint(screen::widthTwips() / 2.0));
+    Settings.MainHeight = static_cast<std::int32_t>(std::nearbyint(screen::heightTwips() / 2.0));
+    Settings.MainLeft = 0;
+    Settings.MainTop = 0;
+}
+
+bool ReadSettingsFile() {
+    const QString path = SettingsFilePath();
+    const FileRead read = readFileBounded(path, kMaxSettingsBytes);
     Settings = decodeSettings(read.bytes);
-    if (read.ok() || read.outcome == ReadOutcome::Missing) return;
-    const QString problem =
-        read.outcome == ReadOutcome::TooLarge ? " je příliš velký!" : " nelze přečíst!";
-    prompts::msgBox("Soubor " + SettingsFilePath() + problem + "\r\nDefaultuji Konfiguraci",
+    if (read.outcome == ReadOutcome::Missing) return false;
+    if (read.ok()) return true;
+    SetFirstRunSettings();
+    KeepUnreadable(path);
+    prompts::msgBox(unreadableFileText(path, read, "konfiguraci") + "\r\nDefaultuji Konfiguraci. " +
+                        KeptUnreadableText(path),
                     "Qovrix Zul", prompts::Buttons::Ok, prompts::Icon::Exclamation);
+    return true;
 }
 
 int WriteSettings() {
@@ -29,7 +54,7 @@ int WriteSettings() {
     Settings.LastSaved = wallclock::stampText();
     if (!Settings.LockPassword.isEmpty() && !isHashedPassword(Settings.LockPassword))
         Settings.LockPassword = hashPassword(Settings.LockPassword);
-    return writeFileSafely(SettingsFilePath(), encodeSettings(Settings));
+    return writeOwnFile(SettingsFilePath(), encodeSettings(Settings));
 }
 
 namespace {

@@ -4,8 +4,15 @@
 #include <functional>
 
 QString SettingsFilePath();
-// Fills Settings from the file; a cut-short file leaves the fields it lacks cleared.
-void ReadSettingsFile();
+// The first-run values of the settings record: half the screen at its corner, the fixed font,
+// black on white, every bar shown, the start screen, this version.
+void SetFirstRunSettings();
+// The first-run placement alone: half the screen's width and height at its top-left corner.
+void PlaceAsAtFirstRun();
+// Fills Settings from the file; a cut-short file leaves the fields it lacks cleared. A file that
+// cannot be read is told, gives the first-run values and is kept (moved aside at the next save).
+// False when there is no file (the first run).
+bool ReadSettingsFile();
 // Takes the main window's live state (once start-up applied the settings to it), stamps the
 // record, hashes a password kept in clear and writes the file; 0 or the system error number.
 int WriteSettings();

@@ -61,7 +61,18 @@ bool writeText(const QString& path, const QString& text, const QString& source) 
 
 } // namespace
 
-void OpenDocument(const QString& path) {
+bool MayReplaceCurrentText(const QString& path) {
+    const MainWindowParts& main = mainwindow::parts();
+    const bool modified = main.window->Caption().endsWith('*');
+    const bool neverSaved = CurrentFile.isEmpty() && main.Text1->TextLength() != 0;
+    if (!modified && !neverSaved) return true;
+    return prompts::msgBox("Text v této záložce není uložen a soubor " + path +
+                               " ho nahradí!\r\nOpravdu otevřít soubor ?",
+                           "Soubor", prompts::Buttons::YesNo,
+                           prompts::Icon::Exclamation) == prompts::Answer::Yes;
+}
+
+void OpenDocument(const QString& path, const std::function<bool()>& mayReplace) {
     const FileRead read = readFileBounded(path, kMaxDocumentBytes);
     if (read.outcome == ReadOutcome::TooLarge) {
         prompts::msgBox("Nelze otevřít " + path + ", Soubor příliš velký", "Soubor");
@@ -71,6 +82,7 @@ void OpenDocument(const QString& path) {
         showNotFound(path);
         return;
     }
+    if (mayReplace && !mayReplace()) return;
     CurrentFile = path;
     mainwindow::editBox().setText(cp1250::decode(read.bytes));
     bindCurrentTab();

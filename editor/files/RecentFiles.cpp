@@ -25,5 +25,6 @@ void RefreshRecentMenu() {
 }
 
 void OpenRecentFile(int index) {
-    OpenDocument(Settings.RecentFiles.at(index - 1));
+    const QString path = Settings.RecentFiles.at(index - 1);
+    OpenDocument(path, [&path] { return MayReplaceCurrentText(path); });
 }

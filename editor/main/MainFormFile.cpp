@@ -90,7 +90,7 @@ void MainForm::mnunewclip_Click() {
 
 void MainForm::mnu_open_st_Click() {
     const QString path = ShowOpenDialog(kDocumentFilter, this);
-    if (!path.isEmpty()) OpenDocument(path);
+    if (!path.isEmpty()) OpenDocument(path, [&path] { return MayReplaceCurrentText(path); });
 }
 
 void MainForm::mnu_save_st_Click() {

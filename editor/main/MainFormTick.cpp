@@ -4,7 +4,7 @@
 #include "editor/core/Globals.h"
 #include "editor/core/Snapping.h"
 #include "editor/services/Pass.h"
-#include "platform/Clipboard.h"
+#include "platform/ClipboardGlance.h"
 #include "platform/Icons.h"
 #include "platform/Windows.h"
 #include <exception>
@@ -34,8 +34,7 @@ void MainForm::Timer1_Timer() {
         snapping::placeTaggedWindows();
         using menus::Rule;
         enable(ruledItems_, Rule::FileName, !CurrentFile.isEmpty());
-        enable(ruledItems_, Rule::ClipboardText,
-               clipboard::hasText() && !clipboard::text().isEmpty());
+        enable(ruledItems_, Rule::ClipboardText, clipboard::glance().nonEmpty);
         enable(ruledItems_, Rule::Text, Text1->TextLength() != 0);
         enable(ruledItems_, Rule::Selection, Text1->SelLength() != 0);
         updateStatusPanels();
@@ -59,8 +58,10 @@ void MainForm::updateStatusPanels() {
         Bar1->Panel(2)->setText("Pozice kurzoru : " + QString::number(start));
         Bar1->Panel(3)->setText("Řádek " + QString::number(Text1->LineFromChar(start) + 1) + " z " +
                                 QString::number(count));
-        if (clipboard::hasText())
-            showPanel(content, clipboard::text(), "Schránka", kClipboardPicture);
+        // No panel shows more characters than its bar is pixels wide.
+        if (clipboard::glance().hasText)
+            showPanel(content, clipboard::glance().start.left(Bar1->width()), "Schránka",
+                      kClipboardPicture);
         else
             showPanel(content, {}, "Výběr", kSelectionPicture);
     } else {

@@ -13,6 +13,7 @@
 #include "editor/files/RecentFiles.h"
 #include "editor/services/ColorFile.h"
 #include "editor/services/Maker.h"
+#include "editor/services/Pass.h"
 #include "editor/services/Poznamka.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <cmath>
 
 namespace {
 
@@ -49,27 +49,13 @@ void showBars(MainForm& main, bool toolbar, bool statusBar, bool fileTabs) {
     main.mnuFTS->setChecked(fileTabs);
 }
 
-void placeAsAtFirstRun() {
-    Settings.MainWidth = static_cast<std::int32_t>(std::nearbyint(screen::widthTwips() / 2.0));
-    Settings.MainHeight = static_cast<std::int32_t>(std::nearbyint(screen::heightTwips() / 2.0));
-    Settings.MainLeft = 0;
-    Settings.MainTop = 0;
-}
-
 void firstRun() {
     splash().showAction("Soubor " + SettingsFilePath() + " nenalezen." + "Defaultuji Konfiguraci");
-    Settings.TextFontName = "Courier New CE";
-    Settings.LastVersion = AppVersion;
-    Settings.ShowToolbar = Settings.ShowStatusBar = Settings.ShowFileTabs = true;
+    SetFirstRunSettings();
     showBars(windows::get<MainForm>(), true, true, true);
-    Settings.ShowStartScreen = true;
-    Settings.SnapDistance = 240;
-    Settings.TextColor = 0x000000;
-    Settings.TextBackColor = 0xFFFFFF;
     Visual& settings = windows::get<Visual>();
     settings.Label1->setForeColor(0x000000);
     settings.Label1->setBackColor(0xFFFFFF);
-    placeAsAtFirstRun();
     settings.Text1->setText(nameOrQuestionMark(systeminfo::loginName()));
     settings.Text2->setText(settings.Text1->Text() + "@" +
                             nameOrQuestionMark(systeminfo::computerName()) + ".cz");
@@ -108,7 +94,7 @@ void applySettings(MainForm& main) {
     // A placement off every screen or too small to use (a zeroed file) is not kept.
     if (!screen::isUsablePlacement(Settings.MainLeft, Settings.MainTop, Settings.MainWidth,
                                    Settings.MainHeight))
-        placeAsAtFirstRun();
+        PlaceAsAtFirstRun();
     main.Move(Settings.MainLeft, Settings.MainTop, Settings.MainWidth, Settings.MainHeight);
     AlwaysOnTop = Settings.MainOnTop;
     main.MnuAllTop->setChecked(AlwaysOnTop);
@@ -119,12 +105,15 @@ void applySettings(MainForm& main) {
     main.settingsApplied = true;
 }
 
-// A file that exists but cannot be read is told once; the exit leaves it as it is.
+// A file that exists but cannot be read, or is longer than a document, is told once; the exit
+// leaves it as it is and keeps a new text of its slot beside it.
 void readAutosaveFiles() {
     QStringList unreadable;
     for (int slot = 1; slot <= 5; ++slot) {
         splash().showAction("Otevírám standartní soubory - " + AutosavePath(slot));
-        if (!ReadAutosaveFile(slot)) unreadable << AutosavePath(slot);
+        if (ReadAutosaveFile(slot)) continue;
+        const bool tooLong = Autosaves[slot].state == AutosaveSlot::State::TooLong;
+        unreadable << AutosavePath(slot) + (tooLong ? " (příliš velký)" : "");
     }
     if (!unreadable.isEmpty())
         prompts::msgBox("Nelze přečíst automaticky uložené soubory, zůstanou beze změny:\r\n" +
@@ -153,7 +142,30 @@ void showStandalone() {
     browser.Show();
 }
 
-void readCommandLine(const QString& arguments, MainForm& main) {
+// The first slot without text, where a file given at the start goes; 0 when all five hold text.
+int firstEmptySlot() {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (Docs[slot].DocText.isEmpty()) return slot;
+    return 0;
+}
+
+// A file given at the start never replaces a restored text unasked: it goes into the first tab
+// without text, or, when all five hold text, into tab 1 if the user agrees.
+bool makeRoomForStartFile(MainForm& main, int emptySlot, const QString& path) {
+    if (emptySlot == 0)
+        return prompts::msgBox("Všech pět záložek obsahuje text. Nahradit text záložky 1 "
+                               "souborem " +
+                                   path + " ?",
+                               "Soubor", prompts::Buttons::YesNo,
+                               prompts::Icon::Exclamation) == prompts::Answer::Yes;
+    if (emptySlot != main.currentSlot()) {
+        main.FileTab_BeforeClick(main.currentSlot());
+        main.FileTab->setSelectedIndex(emptySlot);
+    }
+    return true;
+}
+
+void readCommandLine(const QString& arguments, MainForm& main, int emptySlot) {
     splash().showAction("Parsuji parametry příkazové řádky. Parametr je: \"" + arguments + "\"");
     const QString command = cp1250::toUpper(arguments);
     if (arguments.isEmpty()) {
@@ -174,7 +186,7 @@ void readCommandLine(const QString& arguments, MainForm& main) {
         splash().MenuFrame->show();
         main.Show();
     } else {
-        OpenDocument(arguments);
+        OpenDocument(arguments, [&] { return makeRoomForStartFile(main, emptySlot, arguments); });
         if (ProcessEnding()) return;
         splash().Hide();
         main.Show();
@@ -210,10 +222,10 @@ void Main(const QString& arguments) {
     LoadColorDefinitions(DefaultColorFilePath());
     splash().showAction("Nahrávám hlavní konfiguraci ze souboru " + SettingsFilePath());
     MainForm& main = windows::get<MainForm>();
-    if (FileExists(SettingsFilePath()))
-        ReadSettingsFile();
-    else
-        firstRun();
+    if (!ReadSettingsFile()) firstRun();
+    if (ProcessEnding()) return;
+    // Nothing of the documents is read while another instance is locked.
+    LockWhileAnotherIsLocked();
     if (ProcessEnding()) return;
     announceVersionChange();
     if (ProcessEnding()) return;
@@ -225,8 +237,9 @@ void Main(const QString& arguments) {
     if (ProcessEnding()) return;
     // Applied while the box is still empty, the stored format goes with every text put in.
     applyStoredFormat();
+    const int emptySlot = firstEmptySlot(); // before the clipboard's text may fill slot 1
     fillEditBox(main);
-    readCommandLine(arguments, main);
+    readCommandLine(arguments, main, emptySlot);
     if (ProcessEnding()) return;
     splash().MenuFrame->show();
 }

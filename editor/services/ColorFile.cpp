@@ -7,6 +7,7 @@
 #include "editor/core/FileDialogs.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
+#include "editor/core/OwnFiles.h"
 #include "editor/core/SettingsFile.h"
 #include "platform/Cp1250.h"
 #include "platform/Prompts.h"
@@ -66,7 +67,7 @@ const bool registered = [] {
     addSettingsSaveStep([] { SaveColorDefinitions(DefaultColorFilePath()); });
     addClosingStep([]() -> WindowDataOutcome {
         const QString path = DefaultColorFilePath();
-        if (writeFileSafely(path, encodeColorFile(colorScheme())) == 0) return {};
+        if (writeOwnFile(path, encodeColorFile(colorScheme())) == 0) return {};
         return {{path}, {}};
     });
     return true;
@@ -129,7 +130,7 @@ int SaveColorDefinitions(const QString& path) {
     if (path.isEmpty()) return 0;
     ColorScheme& scheme = colorScheme();
     scheme.currentFile = withExtension(path);
-    const int error = writeFileSafely(scheme.currentFile, encodeColorFile(scheme));
+    const int error = writeOwnFile(scheme.currentFile, encodeColorFile(scheme));
     showSavedScheme();
     if (error != 0) ShowSystemError(error, "SaveColorDefinitions");
     return error;
@@ -140,11 +141,18 @@ void LoadColorDefinitions(const QString& path) {
     if (chosen.isEmpty()) return;
     const FileRead read = readFileBounded(chosen, kMaxColorFileBytes);
     if (read.outcome == ReadOutcome::Missing) return;
-    if (!read.ok()) return tellUser(unreadableFileText(chosen, read, "barvy"));
-    std::optional<ColorScheme> loaded = decodeColorFile(read.bytes);
-    if (!loaded)
+    std::optional<ColorScheme> loaded;
+    if (read.ok()) loaded = decodeColorFile(read.bytes);
+    if (!loaded) {
+        // The program's own scheme is written with every save: a file it could not take stays.
+        const bool own = chosen == DefaultColorFilePath();
+        if (own) KeepUnreadable(chosen);
+        const QString kept = own ? " " + KeptUnreadableText(chosen) : QString();
+        if (!read.ok()) return tellUser(unreadableFileText(chosen, read, "barvy") + kept);
         return tellUser("Soubor " + chosen +
-                        " není soubor s definicemi barev, nastavení barev zůstává beze změny.");
+                        " není soubor s definicemi barev, nastavení barev zůstává beze změny." +
+                        kept);
+    }
     ColorScheme& scheme = colorScheme();
     loaded->differCase = scheme.differCase;
     loaded->selectionOnly = scheme.selectionOnly;

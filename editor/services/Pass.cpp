@@ -1,4 +1,5 @@
 #include "Pass.h"
+#include "LockMark.h"
 #include "editor/core/Globals.h"
 #include "editor/core/MainWindow.h"
 #include "editor/core/Program.h"
@@ -6,6 +7,7 @@
 #include "platform/ControlLayout.h"
 #include "platform/Prompts.h"
 #include "platform/RichTextBox.h"
+#include "platform/TaskBar.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 #include <QIcon>
@@ -39,9 +41,15 @@ void Pass::blankStatusPanels(StatusBar& bar) {
     }
 }
 
+// The selection is kept to be given back; the selections other programs could read are given up.
 void Pass::Form_Load() {
+    LeaveLockMark();
     const MainWindowParts& main = mainwindow::parts();
+    selStart_ = main.Text1->SelStart();
+    selLength_ = main.Text1->SelLength();
+    selections_.release();
     main.Text1->setVisible(false);
+    keepOutOfTaskBar(this);
     if (main.Bar1) blankStatusPanels(*main.Bar1);
     hideDocumentViews();
     move(main.window->frameGeometry().center() - rect().center());
@@ -63,8 +71,13 @@ bool Pass::Form_QueryUnload() {
 }
 
 void Pass::Form_Unload() {
+    RemoveLockMark();
     if (ProcessEnding()) return;
-    mainwindow::parts().Text1->setVisible(true);
+    RichTextBox& box = *mainwindow::parts().Text1;
+    box.setVisible(true);
+    box.setSelStart(selStart_);
+    box.setSelLength(selLength_);
+    selections_.restore();
     for (const QPointer<Form>& window : hiddenWindows_)
         if (window) window->show();
 }
@@ -78,4 +91,8 @@ void Pass::Command1_Click() {
 
 void LockProgram() {
     windows::get<Pass>().ShowModal();
+}
+
+void LockWhileAnotherIsLocked() {
+    if (AnotherInstanceLocked()) LockProgram();
 }

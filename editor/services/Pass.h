@@ -2,6 +2,7 @@
 // The lock window "Heslo !": the document stays out of sight until the lock password is typed.
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/HeldSelections.h"
 #include <QPointer>
 #include <vector>
 
@@ -30,7 +31,12 @@ protected:
 private:
     void hideDocumentViews();
     std::vector<QPointer<Form>> hiddenWindows_;
+    HeldSelections selections_;
+    int selStart_ = 0;
+    int selLength_ = 0;
 };
 
 // Shows the lock window modally; returns once the right password was typed.
 void LockProgram();
+// At start-up: while another instance is locked, this one shows the lock first.
+void LockWhileAnotherIsLocked();

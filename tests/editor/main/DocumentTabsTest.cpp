@@ -154,16 +154,12 @@ private slots:
         QTest::addColumn<std::optional<QByteArray>>("writtenElsewhere");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("atExit");
-        const QByteArray tooLong(1442402, 'x');
         const std::optional<QByteArray> none;
         QTest::newRow("no file, stays empty") << none << none << "" << QByteArray();
         QTest::newRow("empty file, stays empty")
             << std::optional(QByteArray()) << none << "" << QByteArray();
         QTest::newRow("emptied here")
             << std::optional(QByteArray("abc")) << none << "" << QByteArray();
-        QTest::newRow("too long, stays empty") << std::optional(tooLong) << none << "" << tooLong;
-        QTest::newRow("too long, written over")
-            << std::optional(tooLong) << none << "nový" << cp1250::encode("nový");
         QTest::newRow("no file, another instance writes one")
             << none << std::optional(cp1250::encode("cizí")) << "" << cp1250::encode("cizí");
         QTest::newRow("another instance empties it, untouched here")
@@ -188,13 +184,50 @@ private slots:
         QVERIFY(!QFileInfo::exists(AutosaveAsidePath(1)));
     }
 
-    void tooLongAutosaveFileSurvivesTheExit() {
+    // The slot of a file too long to load starts empty; what the user puts there goes beside it.
+    void tooLongAutosaveFileIsToldAndSurvivesTheExit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("left empty") << QString();
+        QTest::newRow("typed into") << "nový text";
+    }
+    void tooLongAutosaveFileIsToldAndSurvivesTheExit() {
+        QFETCH(QString, typed);
         EditorSandbox sandbox;
-        const QByteArray big(1442402, 'x');
-        sandbox.write("autosave_qovrix_zul2.txt", big);
-        MainForm& main = sandbox.startEditor();
+        const QByteArray big(kMaxDocumentBytes + 1, 'x');
+        sandbox.write("autosave_qovrix_zul1.txt", big);
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        MainForm& main = sandbox.startEditor(typed);
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
+        QVERIFY(sandbox.prompts->asked[0].text.contains(sandbox.path("autosave_qovrix_zul1.txt") +
+                                                        " (příliš velký)"));
+        main.setCaption("Qovrix Zul ()");
+        if (!typed.isEmpty()) sandbox.prompts->answer(prompts::Answer::Ok);
         main.close();
-        QCOMPARE(sandbox.read("autosave_qovrix_zul2.txt").size(), big.size());
+        QCOMPARE(sandbox.endings, 1);
+        QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), big);
+        QCOMPARE(QFile::exists(AutosaveAsidePath(1)), !typed.isEmpty());
+        if (typed.isEmpty()) return;
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(2));
+        QVERIFY(sandbox.prompts->asked[1].text.contains(AutosaveAsidePath(1)));
+        QFile aside(AutosaveAsidePath(1));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), cp1250::encode(typed));
+    }
+
+    // Another instance left a text too long to load since this one started: it stays.
+    void anAutosaveFileGrownTooLongMeanwhileIsKept() {
+        EditorSandbox sandbox;
+        sandbox.write("autosave_qovrix_zul1.txt", "staré");
+        MainForm& main = sandbox.startEditor("nové");
+        const QByteArray big(kMaxDocumentBytes + 1, 'x');
+        sandbox.write("autosave_qovrix_zul1.txt", big);
+        main.setCaption("Qovrix Zul ()");
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        main.close();
+        QCOMPARE(sandbox.read("autosave_qovrix_zul1.txt"), big);
+        QFile aside(AutosaveAsidePath(1));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), cp1250::encode("nové"));
     }
 
     void unwritableAutosaveIsReportedOnceAndTheExitGoesOn() {

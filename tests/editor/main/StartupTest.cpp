@@ -1,5 +1,7 @@
 #include "EditorSandbox.h"
+#include "OddFiles.h"
 #include "TestMain.h"
+#include "editor/core/OwnFiles.h"
 #include "editor/main/MainForm.h"
 #include "editor/services/Start.h"
 #include "editor/services/Visual.h"
@@ -78,6 +80,35 @@ private slots:
         QCOMPARE(int(ini.permissions() & 0x0077), 0); // no access for group and others
     }
 
+    // A settings file over the bound starts the editor as a first run would leave it, without
+    // the first-run window and without a version message naming empty fields.
+    void anOversizeSettingsFileStartsWithTheFirstRunValues() {
+        EditorSandbox sandbox;
+        QVERIFY(makeOddFile(OddFile::Oversized, sandbox.path("qovrix.ini"), 1 << 20));
+        bool firstRunWindow = false;
+        QTimer::singleShot(0, [&] {
+            if (!windows::isLoaded<Visual>() || !windows::get<Visual>().isModal()) return;
+            firstRunWindow = true;
+            windows::get<Visual>().close();
+        });
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        Main("-NOMSG");
+        QVERIFY(!firstRunWindow);
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
+        QVERIFY(sandbox.prompts->asked[0].text.contains("Defaultuji Konfiguraci"));
+        MainForm& main = windows::get<MainForm>();
+        QVERIFY(main.Toolbar1->isVisible() && main.Bar1->isVisible() && main.FileTab->isVisible());
+        QCOMPARE(Settings.TextFontName, "Courier New CE");
+        main.setCaption("Qovrix Zul ()");
+        main.close();
+        QCOMPARE(whatIsAt(UnreadableAsidePath(sandbox.path("qovrix.ini"))),
+                 QString("file of %1 bytes").arg((1 << 20) + 1));
+        const SettingsRecord saved = sandbox.savedSettings();
+        QCOMPARE(saved.TextFontName, "Courier New CE");
+        QVERIFY(saved.ShowToolbar && saved.ShowStatusBar && saved.ShowFileTabs);
+        QCOMPARE(saved.LastVersion, ProgramVersion());
+    }
+
     void versionChangeIsAnnouncedOnce() {
         EditorSandbox sandbox;
         sandbox.writeSettings([](SettingsRecord& r) { r.LastVersion = "0.9.3b CZ"; });
@@ -128,7 +159,11 @@ private slots:
         sandbox.write("autosave_qovrix_zul2.txt", bytesOfLength(1442401));
         sandbox.write("autosave_qovrix_zul3.txt", bytesOfLength(1442402));
         sandbox.write("autosave_qovrix_zul4.txt", {});
+        sandbox.prompts->answer(prompts::Answer::Ok);
         Main("-NOMSG");
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1)); // only the one too long is named
+        QVERIFY(sandbox.prompts->asked[0].text.endsWith(
+            ":\r\n" + sandbox.path("autosave_qovrix_zul3.txt") + " (příliš velký)"));
         QCOMPARE(cp1250::encode(Docs[1].DocText), everyByte);
         QCOMPARE(cp1250::encode(windows::get<MainForm>().Text1->Text()), everyByte);
         QCOMPARE(Docs[2].DocText.size(), qsizetype(1442401));

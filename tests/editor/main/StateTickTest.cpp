@@ -1,6 +1,8 @@
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "editor/main/MainForm.h"
+#include "platform/Clipboard.h"
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -9,6 +11,28 @@ MainForm& editorWith(EditorSandbox& sandbox, const QString& text) {
     main.resize(700, 400);
     return main;
 }
+
+// A clipboard text that counts how often its whole text is taken.
+class CountedText : public QMimeData {
+public:
+    CountedText(QString text, int& reads)
+        : text_(std::move(text))
+        , reads_(reads) {}
+    QStringList formats() const override { return {"text/plain"}; }
+    bool hasFormat(const QString& format) const override { return format == "text/plain"; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        Q_UNUSED(type);
+        if (format != "text/plain") return {};
+        ++reads_;
+        return text_;
+    }
+
+private:
+    QString text_;
+    int& reads_;
+};
 
 QStringList panels(const MainForm& main) {
     QStringList texts;
@@ -90,6 +114,32 @@ private slots:
         main.Timer1_Timer();
         QVERIFY(file->isEnabled() && clip->isEnabled() && text->isEnabled() &&
                 selection->isEnabled());
+    }
+
+    // A large clipboard text is taken once per change of the clipboard, and the panel gets only
+    // what it can show.
+    void aLargeClipboardTextIsReadOncePerChange() {
+        EditorSandbox sandbox;
+        MainForm& main = editorWith(sandbox, "abc");
+        QString large;
+        for (int line = 0; large.size() < 1442401; ++line)
+            large += "řádek " + QString::number(line) + "\n";
+        int reads = 0;
+        QGuiApplication::clipboard()->setMimeData(new CountedText(large, reads));
+        for (int tick = 0; tick < 5; ++tick)
+            main.Timer1_Timer();
+        QCOMPARE(reads, 1);
+        const QString shown = main.Bar1->Panel(4)->text();
+        QVERIFY(!shown.isEmpty() && shown.size() <= main.Bar1->width());
+        QVERIFY(clipboard::text().startsWith(shown));
+        QVERIFY(main.menuItem("mnunewclip")->isEnabled());
+        QGuiApplication::clipboard()->setText("nový");
+        main.Timer1_Timer();
+        QCOMPARE(main.Bar1->Panel(4)->text(), "nový");
+        QGuiApplication::clipboard()->clear();
+        main.Timer1_Timer();
+        QCOMPARE(main.Bar1->Panel(4)->text(), QString());
+        QVERIFY(!main.menuItem("mnunewclip")->isEnabled());
     }
 
     void insertPanelFollowsTheInsertKey() {

@@ -3,6 +3,7 @@
 #include "OddFiles.h"
 #include "TestMain.h"
 #include "editor/core/Closing.h"
+#include "editor/core/OwnFiles.h"
 #include "editor/services/ColorControl.h"
 #include <QtEndian>
 
@@ -169,6 +170,50 @@ private slots:
         QCOMPARE(colorScheme().rules, threeRules().rules);
         QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
         QVERIFY(sandbox.prompts->asked[0].text.startsWith("Soubor " + sandbox.path("odd.qcd")));
+    }
+
+    // The program's own scheme that start-up could not take is told and moved aside untouched
+    // by the first write; the new file has the user's mode alone.
+    void anUnusableDefaultQcdIsToldAndKept_data() {
+        addOddFileRows(qint64(514) * 100000);
+        QTest::newRow("short header") << OddFile::Oversized << qint64(-2);
+        QTest::newRow("mode 0200") << OddFile::Oversized << qint64(-1);
+    }
+    void anUnusableDefaultQcdIsToldAndKept() {
+        QFETCH(OddFile, kind);
+        QFETCH(qint64, bound);
+        EditorSandbox sandbox;
+        const QString path = DefaultColorFilePath();
+        if (bound == -1) {
+            sandbox.write("default.qcd", threeRulesFile());
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0200) == 0);
+        } else if (bound == -2) {
+            sandbox.write("default.qcd", threeRulesFile().left(100));
+        } else {
+            QVERIFY(makeOddFile(kind, path, bound));
+        }
+        const QString before = whatIsAt(path);
+        const mode_t modeBefore = modeOf(path);
+        sandbox.prompts->answer(prompts::Answer::Ok);
+        if (bound == -1) { // as start-up loads it, but only this file unreadable
+            const OpeningAsNobody unreadable;
+            LoadColorDefinitions(path);
+        } else {
+            sandbox.startEditor();
+        }
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
+        QCOMPARE(sandbox.prompts->asked[0].title, "Barvy");
+        QVERIFY(sandbox.prompts->asked[0].text.contains(path));
+        QVERIFY(sandbox.prompts->asked[0].text.contains(UnreadableAsidePath(path)));
+        QCOMPARE(KeepDocuments().text(), QString());
+        QCOMPARE(whatIsAt(UnreadableAsidePath(path)), before);
+        QCOMPARE(modeOf(UnreadableAsidePath(path)), modeBefore);
+        QCOMPARE(sandbox.read("default.qcd"), encodeColorFile(ColorScheme{}));
+        QCOMPARE(modeOf(path), mode_t(0600));
+        SaveSettings(); // a later write replaces the new file and keeps the aside one
+        QCOMPARE(whatIsAt(UnreadableAsidePath(path)), before);
+        LoadColorDefinitions(path);
+        QCOMPARE(sandbox.prompts->asked.size(), size_t(1));
     }
 
     void aFailedSaveIsReported() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,3 +55,16 @@ inline mode_t modeOf(const QString& path) {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
+
+// While it lives, a test run by root opens files as the user nobody, so that a file of mode 0200
+// cannot be read, as it cannot by its owner.
+struct OpeningAsNobody {
+    OpeningAsNobody() {
+        if (::geteuid() == 0) ::setfsuid(65534);
+    }
+    ~OpeningAsNobody() {
+        if (::geteuid() == 0) ::setfsuid(0);
+    }
+    OpeningAsNobody(const OpeningAsNobody&) = delete;
+    OpeningAsNobody& operator=(const OpeningAsNobody&) = delete;
+};
