@@ -4,9 +4,11 @@
 #include "platform/Cp1250.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <vector>
@@ -93,6 +95,33 @@ inline bool reportRows(const std::vector<CompareRow>& rows, int runs, double bud
 inline void settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// QScintilla does its background work (wrapping, styling) on a zero-interval timer of its own.
+inline bool idleWorkPending(const QObject& box) {
+    const QList<QTimer*> timers = box.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
+        return timer->isActive() && timer->interval() == 0;
+    });
+}
+
+// Until the box has painted and finished its background work: what a user's key or open costs.
+inline void settleUntilIdle(const QObject& box) {
+    do
+        settle();
+    while (idleWorkPending(box));
+}
+
+// The CPU time of the whole process so far, every thread counted.
+inline double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 inline void bareSetText(QsciScintilla& bare, const QString& text) {
