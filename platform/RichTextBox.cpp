@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 #include "Clipboard.h"
 #include "Cp1250.h"
+#include "QuietAccessible.h"
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -79,10 +80,17 @@ template <class T> void fillRange(std::vector<T>& cells, const ColourRange& rang
     std::fill(cells.begin() + from, cells.begin() + to, value);
 }
 
+bool isDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
 // The characters that take the twin style: blanks, so that words are segments of their own,
-// and every other digit, since numbers are the words that seldom repeat, while digits do.
-bool cutsSegment(char byte, long pos) {
-    return byte == ' ' || (byte >= '0' && byte <= '9' && pos % 2 == 0);
+// and every other digit of a number, since numbers are the words that seldom repeat, while
+// digits do. A digit's turn counts from its number's first digit, so that an edit changes the
+// cut of its own number only: the text after it keeps its styles, and is neither re-laid out
+// nor re-wrapped.
+bool cutsSegment(char byte, long digitsBefore) {
+    return byte == ' ' || (isDigit(byte) && digitsBefore % 2 == 0);
 }
 
 bool isReserved(int style) {
@@ -387,6 +395,14 @@ struct RichTextBox::Impl {
         send(Sci::SCI_STARTSTYLING, std::min(from, send(Sci::SCI_GETENDSTYLED)), 0xFF);
     }
 
+    // The digits just before a position, of the number it is in.
+    long digitsBefore(long pos) const {
+        long digits = 0;
+        while (pos - digits > 0 && isDigit(char(send(Sci::SCI_GETCHARAT, pos - digits - 1))))
+            ++digits;
+        return digits;
+    }
+
     // The text from where the styling stopped up to the end of the line of upTo: each
     // character takes its format's style or, where it cuts a segment, the twin.
     void cutSegments(long upTo) {
@@ -395,9 +411,12 @@ struct RichTextBox::Impl {
             std::clamp(lineStart(send(Sci::SCI_LINEFROMPOSITION, upTo) + 1), from, length());
         const std::vector<char> cells = styledText(from, to);
         std::vector<char> styles(static_cast<size_t>(to - from));
+        long digits = digitsBefore(from);
         for (long i = 0; i < to - from; ++i) {
+            const char byte = cells[2 * i];
             const int style = formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
-            styles[i] = char(cutsSegment(cells[2 * i], from + i) ? twin[style] : style);
+            styles[i] = char(cutsSegment(byte, digits) ? twin[style] : style);
+            digits = isDigit(byte) ? digits + 1 : 0;
         }
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
         box.SendScintilla(Sci::SCI_SETSTYLINGEX, to - from, styles.data());
@@ -668,6 +687,7 @@ struct RichTextBox::Impl {
 RichTextBox::RichTextBox(QWidget* parent)
     : QsciScintilla(parent)
     , d(new Impl(*this)) {
+    accessibility::quietUntilListened(QString::fromLatin1(staticMetaObject.className()));
     d->setUp();
     setContextMenuPolicy(Qt::NoContextMenu);
     d->modifiedConnection = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
