@@ -3,8 +3,10 @@
 // bare QScintilla widget. Prints medians; exits 1 when an operation costs 3x the bare widget.
 #include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
+#include "editor/core/MainWindow.h"
 #include "editor/files/Documents.h"
 #include "editor/main/MainForm.h"
+#include "platform/RichTextBox.h"
 #include <cstdio>
 
 using namespace bench;
@@ -39,17 +41,42 @@ int main(int argc, char** argv) {
     std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "editor", "bare", "ratio");
     const double bareSet = medianMs(
         7, [&] { bareSetText(bare, document); }, settle);
-    bool ok = report("open a 1,442,401-byte file",
+    // The open and the switch count until the box has painted and wrapped the text; the bare
+    // box, word-wrapped too, is given the text and settles the same way.
+    RichTextBox& box = mainwindow::editBox();
+    QsciScintilla wrapped;
+    wrapped.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    wrapped.SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+    wrapped.resize(box.size());
+    wrapped.show();
+    const double bareShown = medianMs(
+        7,
+        [&] {
+            bareSetText(wrapped, document);
+            settleUntilIdle();
+        },
+        settle);
+    bool ok = report("open a 1,442,401-byte file, painted",
                      medianMs(
-                         7, [&] { OpenDocument(path); }, settle),
-                     bareSet);
+                         7,
+                         [&] {
+                             OpenDocument(path);
+                             settleUntilIdle();
+                         },
+                         settle),
+                     bareShown);
     switchTab(main);
     OpenDocument(path);
-    settle();
-    ok &= report("switch between two such tabs",
+    settleUntilIdle();
+    ok &= report("switch between two such tabs, painted",
                  medianMs(
-                     7, [&] { switchTab(main); }, settle),
-                 bareSet);
+                     7,
+                     [&] {
+                         switchTab(main);
+                         settleUntilIdle();
+                     },
+                     settle),
+                 bareShown);
     ok &= report("one state tick",
                  medianMs(
                      7, [&] { main.Timer1_Timer(); }, settle),

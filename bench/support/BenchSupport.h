@@ -4,7 +4,6 @@
 #include "platform/Cp1250.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <cstdio>
@@ -97,26 +96,22 @@ inline void settle() {
         QApplication::processEvents();
 }
 
-// QScintilla does its background work (wrapping, styling) on a zero-interval timer of its own.
-inline bool idleWorkPending(const QObject& box) {
-    const QList<QTimer*> timers = box.findChildren<QTimer*>();
-    return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
-        return timer->isActive() && timer->interval() == 0;
-    });
-}
-
-// Until the box has painted and finished its background work: what a user's key or open costs.
-inline void settleUntilIdle(const QObject& box) {
-    do
-        settle();
-    while (idleWorkPending(box));
-}
-
 // The CPU time of the whole process so far, every thread counted.
 inline double cpuMs() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Until what was asked of the widgets is painted and their background work is done (QScintilla
+// wraps and styles in steps on a zero-interval timer): rounds of the event loop until two in a
+// row cost next to nothing.
+inline void settleUntilIdle() {
+    for (int quiet = 0; quiet < 2;) {
+        const double before = cpuMs();
+        settle();
+        quiet = cpuMs() - before < 0.2 ? quiet + 1 : 0;
+    }
 }
 
 inline double median(std::vector<double> values) {

@@ -44,7 +44,7 @@ double typeKeys(QWidget& box) {
     for (int key = 0; key < kKeys; ++key) {
         const double before = cpuMs();
         postKey(box);
-        settleUntilIdle(box);
+        settleUntilIdle();
         each.push_back(cpuMs() - before);
     }
     return median(each);
@@ -95,10 +95,10 @@ bool typingRows(RichTextBox& box, QsciScintilla& bare, QString& expected) {
     for (const auto& place : places) {
         const int position = int(double(expected.size()) * place.where);
         box.setSelStart(position);
-        settleUntilIdle(box);
+        settleUntilIdle();
         const double ours = typeKeys(box);
         placeBareCaret(bare, position);
-        settleUntilIdle(bare);
+        settleUntilIdle();
         const double reference = typeKeys(bare);
         expected.insert(position, QString(kKeys, QLatin1Char('x')));
         ok &= report(place.name, ours, reference, 2.0);
@@ -109,11 +109,11 @@ bool typingRows(RichTextBox& box, QsciScintilla& bare, QString& expected) {
 // The CPU time of a large insert into an empty document until the box is idle.
 double insertLarge(RichTextBox& box, const QString& text, bool caretToStart) {
     box.setText(QString());
-    settleUntilIdle(box);
+    settleUntilIdle();
     const double before = cpuMs();
     box.setSelText(text);
     if (caretToStart) box.setSelStart(0);
-    settleUntilIdle(box);
+    settleUntilIdle();
     return cpuMs() - before;
 }
 
@@ -150,10 +150,10 @@ int main(int argc, char** argv) {
     bench::EditorBench::showMainWindow();
     OpenDocument(path);
     RichTextBox& box = mainwindow::editBox();
-    settleUntilIdle(box);
+    settleUntilIdle();
     QsciScintilla bare;
     setUpBare(bare, page, box.size());
-    settleUntilIdle(bare);
+    settleUntilIdle();
 
     std::printf("%-44s %10s %10s %7s\n", "operation (median)", "ours", "bare box", "ratio");
     QString expected = page;
