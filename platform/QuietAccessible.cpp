@@ -18,9 +18,10 @@ public:
     PlainAccessible(const PlainAccessible&) = delete;
     PlainAccessible& operator=(const PlainAccessible&) = delete;
 
+    // Never destroyed: Qt may delete the last ones at its own exit, after ours.
     static QSet<PlainAccessible*>& all() {
-        static QSet<PlainAccessible*> plain;
-        return plain;
+        static auto* const plain = new QSet<PlainAccessible*>;
+        return *plain;
     }
 };
 
