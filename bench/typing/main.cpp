@@ -133,7 +133,7 @@ bool insertRow(RichTextBox& box, const QString& page) {
         std::printf("the inserted text is not in the document\n");
         return false;
     }
-    return report("50 MB insert, caret at its end vs at 0 (CPU)", median(atEnd), median(atStart),
+    return report("50 MB insert, caret at its end vs at 0 (CPU ms)", median(atEnd), median(atStart),
                   1.5);
 }
 
@@ -155,14 +155,13 @@ int main(int argc, char** argv) {
     setUpBare(bare, page, box.size());
     settleUntilIdle();
 
-    std::printf("%-44s %10s %10s %7s\n", "operation (median)", "ours", "bare box", "ratio");
+    std::printf("%-44s %10s %10s %7s\n", "operation (median)", "ours", "reference", "ratio");
     QString expected = page;
     bool ok = typingRows(box, bare, expected);
     if (box.Text() != expected || bareText(bare) != expected) {
         std::printf("the typed text is not what the document holds\n");
         return 1;
     }
-    std::printf("%-44s %10s %10s\n", "", "caret end", "caret 0");
     ok &= insertRow(box, page);
     return ok ? 0 : 1;
 }
