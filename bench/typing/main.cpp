@@ -1,10 +1,12 @@
 // Typing as the user types it: the editor's main window holding the start-up benchmark's page,
 // key presses posted through the event loop, each key's CPU time counted until the box has
 // painted and finished its background work (wrapping). Beside it a bare QScintilla box with the
-// same text, font, size and wrap mode. Then a 50 MB "Vlož ze souboru" with the caret left at
-// its end against the same insert with the caret moved to 0. Prints medians; exits 1 when a key
-// costs twice the bare box's at any caret position, the insert with the caret at its end 1.5x
-// the one at 0, or the typed or inserted text is not what the document holds.
+// same text, font, size and wrap mode, and under an X display FeatherPad typing into the same
+// page. Then a 50 MB "Vlož ze souboru" with the caret left at its end against the same insert
+// with the caret moved to 0. Prints medians; exits 1 when a key costs twice the bare box's at
+// any caret position, the insert with the caret at its end 1.5x the one at 0, or the typed or
+// inserted text is not what the document holds.
+#include "FeatherPad.h"
 #include "bench/support/EditorBench.h"
 #include "editor/core/MainWindow.h"
 #include "editor/files/Documents.h"
@@ -14,6 +16,8 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <cstdio>
+#include <limits>
+#include <numeric>
 
 using namespace bench;
 
@@ -38,8 +42,8 @@ void postKey(QWidget& box) {
     QApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, x));
 }
 
-// The median CPU time of one key, each settled before the next.
-double typeKeys(QWidget& box) {
+// The CPU time of each key, each settled before the next.
+std::vector<double> typeKeys(QWidget& box) {
     std::vector<double> each;
     for (int key = 0; key < kKeys; ++key) {
         const double before = cpuMs();
@@ -47,7 +51,11 @@ double typeKeys(QWidget& box) {
         settleUntilIdle();
         each.push_back(cpuMs() - before);
     }
-    return median(each);
+    return each;
+}
+
+double mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 // A bare box as the document view sets it up: the same font, line ends and wrap mode, no margin.
@@ -83,27 +91,47 @@ bool report(const char* name, double ours, double reference, double budget) {
     return ratio <= budget;
 }
 
+struct Typed {
+    bool ok = true;
+    double startMean = 0; // ours, a key at the start and at the end
+    double endMean = 0;
+};
+
 // Typing at the start, in the middle and at the end of the page, ours and the bare box's.
-bool typingRows(RichTextBox& box, QsciScintilla& bare, QString& expected) {
+Typed typingRows(RichTextBox& box, QsciScintilla& bare, QString& expected) {
     const struct {
         const char* name;
         double where; // of the text's length
     } places[] = {{"key typed, caret at the start (CPU ms)", 0.0},
                   {"key typed, caret in the middle (CPU ms)", 0.5},
                   {"key typed, caret at the end (CPU ms)", 1.0}};
-    bool ok = true;
+    Typed typed;
     for (const auto& place : places) {
         const int position = int(double(expected.size()) * place.where);
         box.setSelStart(position);
         settleUntilIdle();
-        const double ours = typeKeys(box);
+        const std::vector<double> ours = typeKeys(box);
         placeBareCaret(bare, position);
         settleUntilIdle();
-        const double reference = typeKeys(bare);
+        const std::vector<double> reference = typeKeys(bare);
         expected.insert(position, QString(kKeys, QLatin1Char('x')));
-        ok &= report(place.name, ours, reference, 2.0);
+        typed.ok &= report(place.name, median(ours), median(reference), 2.0);
+        (place.where == 0.0 ? typed.startMean : typed.endMean) = mean(ours);
     }
-    return ok;
+    return typed;
+}
+
+// FeatherPad on the same page, where there is an X display to drive it on: the mean of its
+// keys against ours (no budget).
+void featherPadRows(const QString& page, const QString& home, const Typed& typed) {
+    for (const bool atEnd : {false, true}) {
+        const std::optional<double> theirs = featherPadKeyMs(page, home, atEnd, kKeys);
+        if (!theirs) return;
+        report(atEnd ? "FeatherPad, caret at the end (CPU ms, mean)"
+                     : "FeatherPad, caret at the start (CPU ms, mean)",
+               atEnd ? typed.endMean : typed.startMean, *theirs,
+               std::numeric_limits<double>::infinity());
+    }
 }
 
 // The CPU time of a large insert into an empty document until the box is idle.
@@ -157,11 +185,12 @@ int main(int argc, char** argv) {
 
     std::printf("%-44s %10s %10s %7s\n", "operation (median)", "ours", "reference", "ratio");
     QString expected = page;
-    bool ok = typingRows(box, bare, expected);
+    const Typed typed = typingRows(box, bare, expected);
     if (box.Text() != expected || bareText(bare) != expected) {
         std::printf("the typed text is not what the document holds\n");
         return 1;
     }
-    ok &= insertRow(box, page);
-    return ok ? 0 : 1;
+    featherPadRows(path, run.filePath(QStringLiteral("featherpad")), typed);
+    const bool inserted = insertRow(box, page);
+    return typed.ok && inserted ? 0 : 1;
 }
