@@ -44,6 +44,11 @@ inline QString makeDocument() {
     return cp1250::decode(cp1250::encode(text.left(kDocumentBytes)));
 }
 
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 inline double medianMs(int runs, const std::function<void()>& once,
                        const std::function<void()>& between) {
     std::vector<double> times;
@@ -54,8 +59,7 @@ inline double medianMs(int runs, const std::function<void()>& once,
         once();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // One operation of ours beside a reference doing the same work, which must give the same result.
@@ -112,11 +116,6 @@ inline void settleUntilIdle() {
         settle();
         quiet = cpuMs() - before < 0.2 ? quiet + 1 : 0;
     }
-}
-
-inline double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 inline void bareSetText(QsciScintilla& bare, const QString& text) {

@@ -145,11 +145,22 @@ double insertLarge(RichTextBox& box, const QString& text, bool caretToStart) {
     return cpuMs() - before;
 }
 
-bool insertRow(RichTextBox& box, const QString& page) {
+// The benchmarks' largest document with its lines joined into paragraphs of 25, as a text
+// written in paragraphs comes: its background wrapping takes many steps.
+QString paragraphs() {
+    const QStringList lines = makeDocument().split(QStringLiteral("\r\n"));
     QString text;
-    text.reserve(kInsertChars + page.size());
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        text += lines[line] + (line % 25 == 24 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+    return text;
+}
+
+bool insertRow(RichTextBox& box) {
+    const QString piece = paragraphs();
+    QString text;
+    text.reserve(kInsertChars + piece.size());
     while (text.size() < kInsertChars)
-        text += page;
+        text += piece;
     text.truncate(kInsertChars);
     std::vector<double> atEnd;
     std::vector<double> atStart;
@@ -191,6 +202,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     featherPadRows(path, run.filePath(QStringLiteral("featherpad")), typed);
-    const bool inserted = insertRow(box, page);
+    const bool inserted = insertRow(box);
     return typed.ok && inserted ? 0 : 1;
 }
