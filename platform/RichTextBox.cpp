@@ -1,13 +1,14 @@
 #include "RichTextBox.h"
 #include "Clipboard.h"
 #include "Cp1250.h"
+#include "QuietAccessible.h"
+#include "StyleAllocator.h"
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
-#include <array>
 #include <bitset>
 #include <cmath>
 #include <cstdint>
@@ -19,17 +20,8 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-// The character format of a range; a box starts in the designed font of the document view.
-struct Format {
-    Rgb colour = 0x000000;
-    QString font = QStringLiteral("Courier New");
-    double size = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool operator==(const Format&) const = default;
-};
-
-constexpr int kStyles = 256;
+using Format = CharFormat;
+constexpr int kStyles = StyleAllocator::kStyles;
 constexpr int kUtf32 = Sci::SC_LINECHARACTERINDEX_UTF32;
 // UTF-8 bytes from which an inserted or replaced text counts as big (see editText).
 constexpr qsizetype kBigInsert = 64 * 1024;
@@ -79,14 +71,17 @@ template <class T> void fillRange(std::vector<T>& cells, const ColourRange& rang
     std::fill(cells.begin() + from, cells.begin() + to, value);
 }
 
-// The characters that take the twin style: blanks, so that words are segments of their own,
-// and every other digit, since numbers are the words that seldom repeat, while digits do.
-bool cutsSegment(char byte, long pos) {
-    return byte == ' ' || (byte >= '0' && byte <= '9' && pos % 2 == 0);
+bool isDigit(char byte) {
+    return byte >= '0' && byte <= '9';
 }
 
-bool isReserved(int style) {
-    return style >= Sci::STYLE_DEFAULT && style <= Sci::STYLE_LASTPREDEFINED;
+// The characters that take the twin style: blanks, so that words are segments of their own,
+// and every other digit of a number, since numbers are the words that seldom repeat, while
+// digits do. A digit's turn counts from its number's first digit, so that an edit changes the
+// cut of its own number only: the text after it keeps its styles, and is neither re-laid out
+// nor re-wrapped.
+bool cutsSegment(char byte, long digitsBefore) {
+    return byte == ' ' || (isDigit(byte) && digitsBefore % 2 == 0);
 }
 
 // The keys of a plain rich edit box; Scintilla's other bindings (line cut, duplicate, case,
@@ -155,18 +150,13 @@ bool isPlainEditCommand(QsciCommand::Command command) {
 
 struct RichTextBox::Impl {
     explicit Impl(RichTextBox& owner)
-        : box(owner) {}
+        : box(owner)
+        , styles([this](int style, const Format& format) { applyStyle(style, format); },
+                 [this] { return stylesIn(0, length()); }) {}
 
     RichTextBox& box;
     QMetaObject::Connection modifiedConnection;
-    std::array<std::optional<Format>, kStyles> styles; // style number -> its format
-    // Scintilla measures a line in segments of one style and keeps the measures of short
-    // segments for reuse, while a long run of one style costs Qt's text layout time that grows
-    // with the square of its length. So each format has a twin style, alike in every way, that
-    // cuts its text into short segments that repeat (see cutsSegment): wrapping a large text
-    // then takes a fraction of the time.
-    std::array<int, kStyles> twin{}; // a format's style <-> its twin
-    std::bitset<kStyles> isTwin;
+    StyleAllocator styles;         // the twins cut the text (see cutSegments)
     std::optional<Format> pending; // the format text typed at pendingAt gets (SelBold etc. on
     long pendingAt = -1;           // an empty selection), kept while the caret stays there
     Format emptyFormat;            // the format of the last text deleted from an empty box
@@ -272,9 +262,8 @@ struct RichTextBox::Impl {
     }
 
     // --- formats -------------------------------------------------------------------------
-    Format formatOfStyle(int style) const { return styles[style].value_or(Format{}); }
     int styleAt(long pos) const { return int(send(Sci::SCI_GETSTYLEAT, pos) & 0xFF); }
-    Format formatAt(long pos) const { return formatOfStyle(styleAt(pos)); }
+    Format formatAt(long pos) const { return styles.formatOf(styleAt(pos)); }
 
     // The format of text inserted at pos: the pending one, else that of the character
     // before, else of the one after.
@@ -294,22 +283,6 @@ struct RichTextBox::Impl {
         if (pending && (selectionStart() != pendingAt || selectionEnd() != pendingAt))
             pending.reset();
     }
-
-    void defineStyle(int style, const Format& format) {
-        styles[style] = format;
-        applyStyle(style, format);
-        twin[style] = style;
-        const std::optional<int> cutter = freeStyle();
-        if (!cutter) return; // the format's text then goes uncut
-        styles[*cutter] = format;
-        applyStyle(*cutter, format);
-        twin[style] = *cutter;
-        twin[*cutter] = style;
-        isTwin.set(*cutter);
-    }
-
-    // The format's style of a style, a twin named by its format's.
-    int formatStyle(int style) const { return isTwin[style] ? twin[style] : style; }
 
     void applyStyle(int style, const Format& format) {
         const auto number = static_cast<unsigned long>(style);
@@ -336,37 +309,6 @@ struct RichTextBox::Impl {
         return used;
     }
 
-    std::optional<int> freeStyle() const {
-        for (int style = 1; style < kStyles; ++style)
-            if (!isReserved(style) && !styles[style]) return style;
-        return std::nullopt;
-    }
-
-    // Styles that no text uses any more are given back, a format's with its twin.
-    void recycleStyles() {
-        const std::bitset<kStyles> used = stylesIn(0, length());
-        for (int style = 1; style < kStyles; ++style) {
-            if (!styles[style] || isTwin[style] || used[style] || used[twin[style]]) continue;
-            styles[style].reset();
-            styles[twin[style]].reset();
-            isTwin.reset(twin[style]);
-        }
-    }
-
-    // The style of a format; nothing when every style is taken by text that uses it (or, not
-    // recycling, taken at all).
-    std::optional<int> styleFor(const Format& format, bool mayRecycle = true) {
-        for (int style = 0; style < kStyles; ++style)
-            if (!isTwin[style] && styles[style] == format) return style;
-        std::optional<int> style = freeStyle();
-        if (!style && mayRecycle) {
-            recycleStyles();
-            style = freeStyle();
-        }
-        if (style) defineStyle(*style, format);
-        return style;
-    }
-
     // Gives a range a format's style. The characters that cut it get the twin only when
     // Scintilla asks for the range's styling, before it shows or wraps it (cutSegments), so
     // that a large text goes in at once.
@@ -387,6 +329,14 @@ struct RichTextBox::Impl {
         send(Sci::SCI_STARTSTYLING, std::min(from, send(Sci::SCI_GETENDSTYLED)), 0xFF);
     }
 
+    // The digits just before a position, of the number it is in.
+    long digitsBefore(long pos) const {
+        long digits = 0;
+        while (pos - digits > 0 && isDigit(char(send(Sci::SCI_GETCHARAT, pos - digits - 1))))
+            ++digits;
+        return digits;
+    }
+
     // The text from where the styling stopped up to the end of the line of upTo: each
     // character takes its format's style or, where it cuts a segment, the twin.
     void cutSegments(long upTo) {
@@ -394,13 +344,16 @@ struct RichTextBox::Impl {
         const long to =
             std::clamp(lineStart(send(Sci::SCI_LINEFROMPOSITION, upTo) + 1), from, length());
         const std::vector<char> cells = styledText(from, to);
-        std::vector<char> styles(static_cast<size_t>(to - from));
+        std::vector<char> cut(static_cast<size_t>(to - from));
+        long digits = digitsBefore(from);
         for (long i = 0; i < to - from; ++i) {
-            const int style = formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
-            styles[i] = char(cutsSegment(cells[2 * i], from + i) ? twin[style] : style);
+            const char byte = cells[2 * i];
+            const int style = styles.formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
+            cut[i] = char(cutsSegment(byte, digits) ? styles.twinOf(style) : style);
+            digits = isDigit(byte) ? digits + 1 : 0;
         }
         send(Sci::SCI_STARTSTYLING, from, 0xFF);
-        box.SendScintilla(Sci::SCI_SETSTYLINGEX, to - from, styles.data());
+        box.SendScintilla(Sci::SCI_SETSTYLINGEX, to - from, cut.data());
     }
 
     // Changes one attribute of the selection, run by run; with nothing selected, of the text
@@ -439,15 +392,15 @@ struct RichTextBox::Impl {
             int lastStyle = 0;
             for (long i = 0; i < end - start; ++i) {
                 ch += isLeadByte(cells[2 * i]);
-                const int old = formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
+                const int old = styles.formatStyle(static_cast<unsigned char>(cells[2 * i + 1]));
                 const Rgb each = key(ch);
                 const std::uint64_t wanted = std::uint64_t(old) << 32 | each;
                 if (wanted != last) {
                     auto [found, added] = styleOf.try_emplace(wanted, old);
                     if (added) {
-                        Format format = formatOfStyle(old);
+                        Format format = styles.formatOf(old);
                         change(format, each);
-                        const std::optional<int> style = styleFor(format, false);
+                        const std::optional<int> style = styles.styleFor(format, false);
                         ranShort |= !style;
                         found->second = style.value_or(old);
                     }
@@ -460,7 +413,7 @@ struct RichTextBox::Impl {
                 box.SendScintilla(Sci::SCI_SETSTYLINGEX, end - start, restyled.data());
             });
             if (!ranShort || recycled) return;
-            recycleStyles();
+            styles.recycle();
         }
     }
 
@@ -483,7 +436,7 @@ struct RichTextBox::Impl {
     // never read. False, with nothing changed in the text, when the text has several sizes or
     // the colours need more styles than are free.
     bool colourInOneSize(const std::vector<ColourRange>& ranges, Format format) {
-        const std::optional<double> size = onlySize();
+        const std::optional<double> size = styles.onlySize();
         if (!size) return false;
         format.size = *size;
         std::unordered_map<Rgb, int> styleOf;
@@ -491,7 +444,7 @@ struct RichTextBox::Impl {
             auto [found, added] = styleOf.try_emplace(colour, -1);
             if (added) {
                 format.colour = colour;
-                found->second = styleFor(format, false).value_or(-1);
+                found->second = styles.styleFor(format, false).value_or(-1);
             }
             if (found->second < 0) return std::nullopt;
             return found->second;
@@ -516,14 +469,6 @@ struct RichTextBox::Impl {
         return true;
     }
 
-    // The size of every format in use, if they have one.
-    std::optional<double> onlySize() const {
-        const double size = formatOfStyle(0).size;
-        for (int style = 1; style < kStyles; ++style)
-            if (styles[style] && styles[style]->size != size) return std::nullopt;
-        return size;
-    }
-
     std::vector<Rgb> colourOfEachChar(const std::vector<ColourRange>& ranges, Rgb otherwise) const {
         std::vector<Rgb> colours(static_cast<size_t>(charCount()), otherwise);
         for (const ColourRange& range : ranges)
@@ -539,7 +484,7 @@ struct RichTextBox::Impl {
         std::optional<T> value;
         for (int style = 0; style < kStyles; ++style) {
             if (!used[style]) continue;
-            const T each = formatOfStyle(style).*attribute;
+            const T each = styles.formatOf(style).*attribute;
             if (value && *value != each) return std::nullopt;
             value = each;
         }
@@ -567,7 +512,7 @@ struct RichTextBox::Impl {
     void formatInsertion() {
         if (!insertion) return;
         const Insertion done = *std::exchange(insertion, std::nullopt);
-        const int style = styleFor(done.format).value_or(0);
+        const int style = styles.styleFor(done.format).value_or(0);
         if (style != 0)
             setStyle(done.pos, done.count, style);
         else
@@ -656,7 +601,7 @@ struct RichTextBox::Impl {
             send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
         applyStyle(Sci::STYLE_DEFAULT, Format{});
         send(Sci::SCI_STYLECLEARALL);
-        defineStyle(0, Format{});
+        styles.define(0, Format{});
         for (QsciCommand* command : box.standardCommands()->commands()) {
             if (isPlainEditCommand(command->command())) continue;
             command->setKey(0);
@@ -668,6 +613,7 @@ struct RichTextBox::Impl {
 RichTextBox::RichTextBox(QWidget* parent)
     : QsciScintilla(parent)
     , d(new Impl(*this)) {
+    accessibility::quietUntilListened(QString::fromLatin1(staticMetaObject.className()));
     d->setUp();
     setContextMenuPolicy(Qt::NoContextMenu);
     d->modifiedConnection = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -822,7 +768,7 @@ void RichTextBox::setBackColor(Rgb colour) {
     d->back = colour;
     SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(STYLE_DEFAULT), toQColor(colour));
     for (int style = 0; style < kStyles; ++style)
-        if (d->styles[style])
+        if (d->styles.isDefined(style))
             SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), toQColor(colour));
 }
 

@@ -1,12 +1,14 @@
 // Measures the editor's documents on the largest file it opens: opening it and switching
-// between two tabs that each hold it, beside setting the same text on a bare QScintilla widget;
-// one state tick over it, beside the same queries and updates on a bare widget set up as the
+// between two tabs that each hold it, beside a word-wrapped bare QScintilla widget given the same
+// text; one state tick over it, beside the same queries and updates on a bare widget set up as the
 // edit box is. Prints medians; exits 1 when an operation costs 3x the bare widget (the tick 5x),
 // or when the tick's counts differ from the bare widget's.
 #include "bench/support/EditorBench.h"
 #include "editor/core/Globals.h"
+#include "editor/core/MainWindow.h"
 #include "editor/files/Documents.h"
 #include "editor/main/MainForm.h"
+#include "platform/RichTextBox.h"
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -113,25 +115,43 @@ int main(int argc, char** argv) {
     if (path.isEmpty()) return 1;
 
     MainForm& main = bench::EditorBench::showMainWindow();
-    QsciScintilla bare;
-    bare.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-    bare.resize(800, 600);
-    bare.show();
-
     std::printf("%-36s %12s %12s %7s\n", "operation (median, ms)", "editor", "bare", "ratio");
-    const double bareSet = medianMs(
-        7, [&] { bareSetText(bare, document); }, settle);
-    bool ok = report("open a 1,442,401-byte file",
+    // The open and the switch count until the box has painted and wrapped the text; the bare
+    // box, word-wrapped too, is given the text and settles the same way.
+    RichTextBox& box = mainwindow::editBox();
+    QsciScintilla wrapped;
+    wrapped.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    wrapped.SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+    wrapped.resize(box.size());
+    wrapped.show();
+    const double bareShown = medianMs(
+        7,
+        [&] {
+            bareSetText(wrapped, document);
+            settleUntilIdle();
+        },
+        settle);
+    bool ok = report("open a 1,442,401-byte file, painted",
                      medianMs(
-                         7, [&] { OpenDocument(path); }, settle),
-                     bareSet);
+                         7,
+                         [&] {
+                             OpenDocument(path);
+                             settleUntilIdle();
+                         },
+                         settle),
+                     bareShown);
     switchTab(main);
     OpenDocument(path);
-    settle();
-    ok &= report("switch between two such tabs",
+    settleUntilIdle();
+    ok &= report("switch between two such tabs, painted",
                  medianMs(
-                     7, [&] { switchTab(main); }, settle),
-                 bareSet);
+                     7,
+                     [&] {
+                         switchTab(main);
+                         settleUntilIdle();
+                     },
+                     settle),
+                 bareShown);
     main.Text1->setSelStart(0);
     BareTick tick;
     tick.load(document);

@@ -120,11 +120,18 @@ int main(int argc, char** argv) {
 
     box.setSelStart(int(document.size() / 2));
     bare.SendScintilla(Sci::SCI_GOTOPOS, bare.SendScintilla(Sci::SCI_GETLENGTH) / 2);
-    settle();
-    const auto typeBox = [&] { typeKey(box); };
-    const auto typeBare = [&] { typeKey(bare); };
-    ok &= report({"typed character with Change", medianMs(201, typeBox, settle),
-                  medianMs(201, typeBare, settle), 2});
+    settleUntilIdle();
+    // A key counts until the box has painted it and finished its background work.
+    const auto typeBox = [&] {
+        typeKey(box);
+        settleUntilIdle();
+    };
+    const auto typeBare = [&] {
+        typeKey(bare);
+        settleUntilIdle();
+    };
+    ok &= report({"typed character with Change, painted", medianMs(201, typeBox, none),
+                  medianMs(201, typeBare, none), 2});
     std::printf("(%d changes seen)\n", changes);
     return ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <vector>
@@ -64,6 +65,11 @@ inline QString makeDocument() {
     return cp1250::decode(cp1250::encode(text.left(documentBytes())));
 }
 
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median of the runs, each after `between`; one run in a smoke run.
 inline double medianMs(int runs, const std::function<void()>& once,
                        const std::function<void()>& between) {
@@ -75,8 +81,7 @@ inline double medianMs(int runs, const std::function<void()>& once,
         once();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // One operation of ours beside a reference doing the same work, which must give the same result;
@@ -118,6 +123,24 @@ inline bool reportRows(const std::vector<CompareRow>& rows, int runs, double bud
 inline void settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// The CPU time of the whole process so far, every thread counted.
+inline double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Until what was asked of the widgets is painted and their background work is done (QScintilla
+// wraps and styles in steps on a zero-interval timer): rounds of the event loop until two in a
+// row cost next to nothing.
+inline void settleUntilIdle() {
+    for (int quiet = 0; quiet < 2;) {
+        const double before = cpuMs();
+        settle();
+        quiet = cpuMs() - before < 0.2 ? quiet + 1 : 0;
+    }
 }
 
 inline void bareSetText(QsciScintilla& bare, const QString& text) {

@@ -566,6 +566,34 @@ private Q_SLOTS:
         QCOMPARE(box.SelColor(), Rgb(0x0000FF));
     }
 
+    // A key typed into a number changes the cut of that number only: the styles of the text
+    // after it stay as they were, so that it is neither re-laid out nor re-wrapped.
+    void aTypedDigitLeavesTheStylesAfterItsNumber() {
+        RichTextBox box;
+        QString text;
+        for (int line = 0; line < 40; ++line)
+            text += QString("radek %1, 12 345\r\n").arg(1000 + line);
+        box.setText(text);
+        const auto styles = [&](long from) {
+            box.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+            QByteArray cells(2 * (box.TextLength() - from) + 2, 0);
+            box.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, from, box.TextLength(),
+                              cells.data());
+            QByteArray each;
+            for (qsizetype i = 1; i < cells.size() - 2; i += 2)
+                each += cells[i];
+            return each;
+        };
+        const int afterNumber = 10;
+        const QByteArray before = styles(afterNumber);
+        QCOMPARE(before.size(), text.size() - afterNumber);
+        QVERIFY(before.count(before[0]) < before.size()); // the blanks and digits are cut
+        box.setSelStart(8);
+        type(box, "7");
+        QCOMPARE(box.Text().left(12), "radek 10700,");
+        QCOMPARE(styles(afterNumber + 1), before);
+    }
+
     // Ranges are characters (a two-byte one among them), later ones win, blanks and digits go
     // with their runs, and each run keeps its other attributes.
     void colourRangesKeepTheOtherAttributes() {
