@@ -23,8 +23,9 @@ using namespace bench;
 
 namespace {
 
-constexpr int kKeys = 200;
-constexpr qsizetype kInsertChars = 50'000'000;
+// A smoke run types a few keys and inserts a small text, only to check the results.
+const int kKeys = smokeRun() ? 5 : 200;
+const qsizetype kInsertChars = smokeRun() ? 200'000 : 50'000'000;
 
 // The page bench/startup opens, made by the generator they share; empty when it failed.
 QString startupPage(const QString& path) {
@@ -88,7 +89,7 @@ bool report(const char* name, double ours, double reference, double budget) {
     const double ratio = ours / reference;
     std::printf("%-44s %10.3f %10.3f %7.2f %s\n", name, ours, reference, ratio,
                 ratio <= budget ? "" : "OVER BUDGET");
-    return ratio <= budget;
+    return budgetMet(ratio, budget);
 }
 
 struct Typed {
@@ -164,7 +165,7 @@ bool insertRow(RichTextBox& box) {
     text.truncate(kInsertChars);
     std::vector<double> atEnd;
     std::vector<double> atStart;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < (smokeRun() ? 1 : 3); ++run) {
         atEnd.push_back(insertLarge(box, text, false));
         atStart.push_back(insertLarge(box, text, true));
     }
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
         std::printf("the typed text is not what the document holds\n");
         return 1;
     }
-    featherPadRows(path, run.filePath(QStringLiteral("featherpad")), typed);
+    if (!smokeRun()) featherPadRows(path, run.filePath(QStringLiteral("featherpad")), typed);
     const bool inserted = insertRow(box);
     return typed.ok && inserted ? 0 : 1;
 }
