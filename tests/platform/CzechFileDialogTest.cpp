@@ -1,4 +1,5 @@
 #include "platform/CzechFileDialog.h"
+#include "AdaptedDesktop.h"
 #include "TestMain.h"
 #include "platform/Desktop.h"
 #include <QApplication>
@@ -35,14 +36,11 @@ QMap<QString, QStringList> shownRows(const QTreeView& view) {
 // The tests run in the C locale: whatever it says, the file dialog speaks Czech.
 class CzechFileDialogTest : public QObject {
     Q_OBJECT
-    QFont applicationFont_;
+    AdaptedDesktop desktop_;
 
 private slots:
-    void initTestCase() {
-        applicationFont_ = QApplication::font();
-        adaptToDesktop(*qApp);
-    }
-    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
+    void initTestCase() { desktop_.adapt(); }
+    void cleanupTestCase() { desktop_.restore(); }
 
     void theFileListSpeaksCzechWhateverTheLocale() {
         QTemporaryDir folder;

@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "AdaptedDesktop.h"
 #include "TestMain.h"
 #include <QApplication>
 #include <QFontInfo>
@@ -9,14 +10,11 @@
 
 class DesktopTest : public QObject {
     Q_OBJECT
-    QFont applicationFont_;
+    AdaptedDesktop desktop_;
 
 private slots:
-    void initTestCase() {
-        applicationFont_ = QApplication::font();
-        adaptToDesktop(*qApp);
-    }
-    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
+    void initTestCase() { desktop_.adapt(); }
+    void cleanupTestCase() { desktop_.restore(); }
 
     void qtsOwnButtonsAndDialogsSpeakCzech_data() {
         QTest::addColumn<QString>("context");

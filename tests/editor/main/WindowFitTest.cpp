@@ -1,5 +1,6 @@
 // Every window of both programs shows its texts whole at the program's fonts: each window the
 // registry can create, on every page, in the states that show its longest texts.
+#include "AdaptedDesktop.h"
 #include "EditorSandbox.h"
 #include "TestMain.h"
 #include "TextFit.h"
@@ -192,14 +193,11 @@ QString longestTexts() {
 
 class WindowFitTest : public QObject {
     Q_OBJECT
-    QFont applicationFont_;
+    AdaptedDesktop desktop_;
 
 private slots:
-    void initTestCase() {
-        applicationFont_ = QApplication::font();
-        adaptToDesktop(*qApp);
-    }
-    void cleanupTestCase() { QApplication::setFont(applicationFont_); }
+    void initTestCase() { desktop_.adapt(); }
+    void cleanupTestCase() { desktop_.restore(); }
 
     void everyEditorWindowShowsItsTextsWhole_data() {
         QTest::addColumn<int>("index");
