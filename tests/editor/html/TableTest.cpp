@@ -93,7 +93,7 @@ struct TableBox {
 const TableBox kBoxes[] = {
     {"width", &Table::Check1, "&Šířka", "<TABLE WIDTH=\"10%\">", ""},
     {"columns", &Table::Check9, "Table cols", "<TABLE COLS=\"1\">", ""},
-    {"column specification", &Table::Check3, "colspec", "<TABLE COLSPEC=\"L100%\">", ""},
+    {"column layout", &Table::Check3, "colspec", "<TABLE COLSPEC=\"L100%\">", ""},
     {"alignment", &Table::Check2, "Zarovnání", "<TABLE ALIGN=\"LEFT\">", ""},
     {"outline", &Table::Check4, "Vnější obrysy", "<TABLE FRAME=\"NONE\" BORDER=\"0\">", ""},
     {"rules", &Table::Check5, "Mřížka", "<TABLE RULES=\"ALL\">", ""},
